@@ -1,0 +1,22 @@
+#pragma once
+// The edition this build follows.
+
+#include <QString>
+
+namespace app {
+
+inline const QString TitreSaison = QStringLiteral(" Vexlo 2 (2023 - 2024)");
+inline const QString NomEdition = QStringLiteral("Vexlo 2");
+inline const QString DossierWeb = QStringLiteral("Vexlo2024");
+inline const QString FichierResultats = QStringLiteral("ResultatsQ22024");
+inline const QString FichierSaison = QStringLiteral("2024.txt");
+
+constexpr int NbEquipes = 20;
+constexpr int NbJournees = 38;
+constexpr int NbMatchesJournee = 10;
+constexpr int NbMatches = 380;
+
+constexpr int VersionMajor = CHAMPIONNAT_VERSION_MAJOR;
+constexpr int VersionMinor = CHAMPIONNAT_VERSION_MINOR;
+
+}  // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+// Access to the INI files of the program's folder (the results file above all):
+// every read and write of the results file goes through LireIni and EcrireIni.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace app {
+
+class Storage {
+public:
+    explicit Storage(QString programFolder);
+
+    const QString& folder() const { return folder_; }
+    // folder + "/" + name
+    QString path(const QString& name) const;
+    // The INI file of a base name: folder + "/" + base + ".ini".
+    QString iniPath(const QString& base) const;
+
+    // The stored text, the default for a missing file or key, "" for a key
+    // present with an empty value; values are cut to 1023 characters.
+    QString LireIni(const QString& base, const QString& section, const QString& key,
+                    const QString& def = {}) const;
+    // Failures are ignored; the file is either the old one or the new one, whole.
+    void EcrireIni(const QString& base, const QString& section, const QString& key,
+                   const QString& value) const;
+
+private:
+    QString folder_;
+};
+
+// Whether a file exists (its date can be read).
+bool FichierExiste(const QString& path);
+
+// Capital first letter and lower-case rest for each word, "/" becomes " / ",
+// the result trimmed; runs of blanks inside the text survive.
+QString MajusculeMots(const QString& text);
+
+// The eight fields of a stored result. A value of fewer than eight fields is
+// no record.
+struct ResMatch {
+    QString EquDom, CRDom, CJDom, ButsDom, ButsExt, CJExt, CRExt, EquExt;
+
+    static bool parse(const QString& value, ResMatch& out);
+    QString toString() const;
+};
+
+// A present score: neither empty nor "-".
+bool ScorePresent(const QString& score);
+
+// Points per club index, added to the standings' points.
+using BonMalTable = std::array<float, 21>;
+
+// Reloads the table from section "BonMal"; a club whose key is missing or empty
+// keeps its points.
+void ChargeBonMal(const Storage& storage, BonMalTable& BonMalEquipe);
+
+}  // namespace app

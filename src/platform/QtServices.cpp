@@ -1,0 +1,159 @@
+#include "platform/QtServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QTimer>
+#include <QUrl>
+
+namespace platform {
+
+QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+
+namespace {
+
+QString programTitle() { return QCoreApplication::applicationName(); }
+
+QMessageBox::Icon toQt(MsgIcon icon) {
+    switch (icon) {
+        case MsgIcon::Critical: return QMessageBox::Critical;
+        case MsgIcon::Question: return QMessageBox::Question;
+        case MsgIcon::Exclamation: return QMessageBox::Warning;
+        case MsgIcon::Information: return QMessageBox::Information;
+        case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QMessageBox::StandardButtons toQt(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+        case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::YesNoCancel:
+            return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        case MsgButtons::Ok: break;
+    }
+    return QMessageBox::Ok;
+}
+
+}  // namespace
+
+MsgAnswer QtDialogs::msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon,
+                            const QString& title) {
+    QMessageBox box(toQt(icon), title.isEmpty() ? programTitle() : title, prompt, toQt(buttons));
+    switch (box.exec()) {
+        case QMessageBox::Yes: return MsgAnswer::Yes;
+        case QMessageBox::No: return MsgAnswer::No;
+        case QMessageBox::Cancel: return MsgAnswer::Cancel;
+        default: break;
+    }
+    return buttons == MsgButtons::Ok ? MsgAnswer::Ok
+                                     : (buttons == MsgButtons::OkCancel ? MsgAnswer::Cancel
+                                                                        : MsgAnswer::No);
+}
+
+QString QtDialogs::inputBox(const QString& prompt, const QString& title,
+                            const QString& defaultText) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(nullptr, title.isEmpty() ? programTitle() : title, prompt,
+                              QLineEdit::Normal, defaultText, &ok);
+    return ok ? text : QString();
+}
+
+bool DesktopShell::open(const QString& addressOrPath) {
+    const QUrl url = QUrl::fromUserInput(addressOrPath);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+void SystemClipboard::setText(const QString& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
+}
+
+void SystemPrinter::printLandscape(const QImage& image) {
+    if (image.isNull()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const QRect page = painter.viewport();
+    const QSize size = image.size().scaled(page.size(), Qt::KeepAspectRatio);
+    painter.drawImage(QRect(page.topLeft(), size), image);
+    painter.end();
+}
+
+bool HttpDownloader::download(const QString& address, const QString& path) {
+    const QUrl url(address);
+    if (!url.isValid() || url.scheme() != QLatin1String("http")) return false;
+
+    QNetworkAccessManager manager;
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    request.setRawHeader("Cache-Control", "no-cache");
+    request.setRawHeader("Pragma", "no-cache");
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+
+    // The new file is written beside the old one and takes its place only once
+    // the whole answer has arrived.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+
+    QNetworkReply* reply = manager.get(request);
+    QEventLoop loop;
+    bool writeFailed = false;
+    QTimer stall;
+    stall.setSingleShot(true);
+    stall.setInterval(60000);
+    QObject::connect(&stall, &QTimer::timeout, reply, &QNetworkReply::abort);
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
+        stall.start();
+        const QByteArray chunk = reply->readAll();
+        if (file.write(chunk) != chunk.size()) writeFailed = true;
+    });
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    stall.start();
+    if (!reply->isFinished()) loop.exec();
+
+    const QByteArray rest = reply->readAll();
+    if (file.write(rest) != rest.size()) writeFailed = true;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool whole = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
+    reply->deleteLater();
+    if (!whole || writeFailed) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit() && QFileInfo::exists(path);
+}
+
+void ApplicationLifecycle::endProgram() { QCoreApplication::exit(0); }
+
+QtServices::QtServices() = default;
+
+Services QtServices::services() {
+    Services s;
+    s.clock = &clock_;
+    s.dialogs = &dialogs_;
+    s.shell = &shell_;
+    s.clipboard = &clipboard_;
+    s.printer = &printer_;
+    s.downloader = &downloader_;
+    s.lifecycle = &lifecycle_;
+    return s;
+}
+
+}  // namespace platform
