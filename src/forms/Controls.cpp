@@ -42,7 +42,25 @@ Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
 void Label::SetCaption(const QString& caption) {
     if (caption == text()) return;
     setText(caption);
+    fitToText();
     Q_EMIT changed();
+}
+
+void Label::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    if (autoSize_) QLabel::setWordWrap(false);
+    fitToText();
+}
+
+void Label::fitToText() {
+    if (!autoSize_) return;
+    const QSize size = sizeHint();
+    Move(Left(), Top(), toTwips(size.width()), toTwips(size.height()));
+}
+
+void Label::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange) fitToText();
 }
 
 void Label::SetAlignment(Align align) {
@@ -60,6 +78,7 @@ void Label::copyFrom(const Label& other) {
     SetAlignment(other.align_);
     SetWordWrap(other.wordWrap());
     setFrameStyle(other.frameStyle());
+    autoSize_ = other.autoSize_;
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {

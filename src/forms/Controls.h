@@ -34,6 +34,9 @@ class Label : public QLabel, public Control {
     void SetWordWrap(bool wrap) { QLabel::setWordWrap(wrap); }
     // A single-line border, as the toolkit's "fixed single" border style.
     void SetBorder(bool border);
+    // Sized to its text on one line: the caption and the font set the size.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
 
     void copyFrom(const Label& other);
 
@@ -49,10 +52,13 @@ class Label : public QLabel, public Control {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
+    void fitToText();
     Align align_ = Align::Left;
     bool pressed_ = false;
+    bool autoSize_ = false;
 };
 
 class TextBox : public QLineEdit, public Control {
