@@ -1,6 +1,9 @@
 #include "clubs/ClubsControls.h"
 
+#include <algorithm>
+
 #include "app/Main.h"
+#include "app/Pictures.h"
 
 namespace clubs {
 
@@ -38,6 +41,8 @@ void buildSummary(ClubsControls& c) {
     // The logo first, so that the texts lie over it.
     c.Image2 = new forms::Image(box);
     c.Image2->Move(1470, 0, 2400, 2400);
+    c.Image2->SetStretch(true);
+    c.Image2->SetPicture(app::logoPicture());
 
     c.Image3 = new forms::Image(box);
     c.Image3->Move(2850, 150, 1275, 855);
@@ -60,8 +65,7 @@ void buildSummary(ClubsControls& c) {
         {4, 60, 2250, "Matches Nuls:"},
     };
     for (const Line& line : lines) {
-        forms::Label* l =
-            label(box, line.left, line.top, 0, 0, QString::fromUtf8(line.caption));
+        forms::Label* l = label(box, line.left, line.top, 0, 0, QString::fromUtf8(line.caption));
         l->SetTransparent(true);
         l->SetForeColor(SummaryText);
         l->SetFont(sansBold(line.index == 5 ? 13.5 : 9.75));
@@ -82,11 +86,19 @@ void buildStrip(Main& m, ClubsControls& c) {
     c.Frame9 = new forms::Frame(c.Frame10);
     c.Frame9->Move(0, 0, c.Frame10->Width(), StripHeight);
     c.Frame9->SetBackColor(forms::colors::White);
+    // Side by side in club order until the strip lays them out; each crest
+    // centred on the strip's height, so that crests of any height line up.
+    int left = 0;
     for (int k = 0; k < 20; ++k) {
         auto* crest = new forms::Image(c.Frame9);
-        crest->Move(0, 0, 0, 0);
+        crest->SetPicture(app::crestPicture(k));
+        const int top =
+            forms::toTwips((forms::toPixels(StripHeight) - crest->Picture().height()) / 2);
+        crest->Move(left, std::clamp(top, -15, 420), crest->Width(), crest->Height());
+        left += crest->Width() + 200;
         c.ImBlas.add(k, crest);
     }
+    c.Frame9->SetWidth(std::max(c.Frame10->Width(), left - 200 + 10));
 
     c.Timer2 = new forms::Timer(&m);
     c.Timer2->SetInterval(15);
@@ -113,8 +125,8 @@ void buildSheet(ClubsControls& c) {
         int left, top, width;
     };
     const Bar bars[] = {
-        {2190, 1530, 3435}, {7830, 1530, 3435}, {2190, 4560, 3435}, {7830, 4470, 3435},
-        {6195, 525, 8070},
+        {2190, 1530, 3435}, {7830, 1530, 3435}, {2190, 4560, 3435},
+        {7830, 4470, 3435}, {6195, 525, 8070},
     };
     for (int n = 0; n < 5; ++n) {
         auto* bar = new forms::Frame(sheet);
@@ -179,11 +191,13 @@ void buildSheet(ClubsControls& c) {
 
     forms::TextBox& t1 = c.T1P.add(0, rowBox(sheet, 2190, 1410, forms::Align::Right));
     t1.SetLocked(true);
+    t1.SetMousePointer(app::handCursor());
     c.NmP.add(0, rowBox(sheet, 2670, 750, forms::Align::Center));
     c.R1P.add(0, rowBox(sheet, 3585, 315, forms::Align::Center)).SetLocked(true);
     c.R2P.add(0, rowBox(sheet, 3915, 315, forms::Align::Center)).SetLocked(true);
     forms::TextBox& t2 = c.T2P.add(0, rowBox(sheet, 4215, 1410, forms::Align::Left));
     t2.SetLocked(true);
+    t2.SetMousePointer(app::handCursor());
 
     auto* info = label(sheet, 5625, 1905, 1485, 285, QString());
     info->SetFont(forms::FontSpec{QStringLiteral("MS Sans Serif"), 9.75, false, true});

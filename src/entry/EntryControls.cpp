@@ -1,6 +1,7 @@
 #include "entry/EntryControls.h"
 
 #include "app/Main.h"
+#include "app/Pictures.h"
 
 namespace entry {
 
@@ -52,9 +53,11 @@ void EntryControls::buildEntry(Main& m) {
 
     forms::TextBox& t1 = T1.add(0, box(Frame1, 15, 1410, forms::Align::Right));
     t1.SetLocked(true);
+    t1.SetMousePointer(app::handCursor());
     R1.add(0, box(Frame1, 1410, 315, forms::Align::Center));
     forms::TextBox& t2 = T2.add(0, box(Frame1, 2040, 1410, forms::Align::Left));
     t2.SetLocked(true);
+    t2.SetMousePointer(app::handCursor());
     R2.add(0, box(Frame1, 1740, 315, forms::Align::Center));
     CR1.add(0, cardBox(Frame1, 15, Red));
     CR2.add(0, cardBox(Frame1, 3270, Red));
@@ -88,6 +91,7 @@ void EntryControls::buildEntry(Main& m) {
     month->SetFont(BoldTitle);
     month->SetBackColor(ButtonNormal);
     month->SetForeColor(Yellow);
+    month->SetMousePointer(app::handCursor());
     LabMois.add(0, month);
 
     const int dayTops[] = {630, 900, 1170, 1440, 1710, 1980};
@@ -97,6 +101,7 @@ void EntryControls::buildEntry(Main& m) {
         day->SetBorder(true);
         day->SetAlignment(forms::Align::Center);
         day->SetFont(BoldTitle);
+        day->SetMousePointer(app::handCursor());
         day->SetVisible(false);
         Label2.add(j, day);
     }
