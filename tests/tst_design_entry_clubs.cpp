@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include "app/Pictures.h"
 #include "support/TestProgram.h"
 
 namespace {
@@ -84,6 +85,8 @@ class TstDesignEntryClubs : public QObject {
     void runTimeElementsNotDesigned();
     void summaryLabelsFitTheirText();
     void crestStrip();
+    void handPointer_data();
+    void handPointer();
     void panelsShownInTurn();
 
   private:
@@ -136,6 +139,7 @@ void TstDesignEntryClubs::controls_data() {
     row("Label11(0)", "Frame3", {60, 180, 1065, 285}, "Equipe:", T, 0x400000, true);
     row("Label11(5)", "Frame3", {60, 450, 2805, 465}, "NomEQ", T, 0x400000, true);
     row("Image3", "Frame3", {2850, 150, 1275, 855}, "", T, 0, true);
+    row("Image2", "Frame3", {1470, 0, 2400, 2400}, "", T, 0, true);
     row("Image12", "Frame3", {120, 870, 150, 150}, "", T, 0, true);
     // Crest strip.
     row("Frame10", "Main", {9585, 7335, 2985, 1545}, "", 0xFFFFFF, 0, true);
@@ -283,8 +287,24 @@ void TstDesignEntryClubs::crestStrip() {
         // Crests of every height sit within the strip's height.
         QVERIFY(crest.Top() >= -15 && crest.Top() <= 420);
         QVERIFY(crest.Top() + crest.Height() <= 1500 + 30);
+        // By club index: the summary box and the graph borrow them so.
+        QCOMPARE(crest.Picture().toImage(), app::crestPicture(k).toImage());
     }
     QVERIFY(!m_->Image2->Picture().isNull());
+}
+
+void TstDesignEntryClubs::handPointer_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"T1(0)", "T2(0)", "LabMois(0)", "Label2(4)", "T1P(0)", "T2P(0)"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+void TstDesignEntryClubs::handPointer() {
+    QFETCH(QString, name);
+    QWidget* w = find(*m_, name)->widget();
+    QVERIFY(w->testAttribute(Qt::WA_SetCursor));
+    QCOMPARE(w->cursor().hotSpot(), app::handCursor().hotSpot());
+    QCOMPARE(w->cursor().pixmap().toImage(), app::handCursor().pixmap().toImage());
 }
 
 void TstDesignEntryClubs::panelsShownInTurn() {
