@@ -9,23 +9,6 @@
 
 namespace app {
 
-namespace {
-// TEMPORARY until platform::val lands: the number at the start of a text.
-double startNumber(const QString& text) {
-    qsizetype i = 0;
-    const qsizetype n = text.size();
-    while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
-    const qsizetype start = i;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) ++i;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 0x80) ++i;
-    if (i < n && text[i] == u'.') ++i;
-    while (i < n && text[i].isDigit() && text[i].unicode() < 0x80) ++i;
-    bool ok = false;
-    const double v = text.mid(start, i - start).toDouble(&ok);
-    return ok ? v : 0.0;
-}
-}  // namespace
-
 Storage::Storage(QString programFolder) : folder_(std::move(programFolder)) {}
 
 QString Storage::path(const QString& name) const { return folder_ + u'/' + name; }
@@ -93,7 +76,7 @@ void ChargeBonMal(const Storage& storage, BonMalTable& BonMalEquipe) {
     for (int i = 0; i < NbEquipes; ++i) {
         const QString text =
             storage.LireIni(FichierResultats, QStringLiteral("BonMal"), QString(QChar(u'A' + i)));
-        if (!text.isEmpty()) BonMalEquipe[size_t(i)] = float(startNumber(text));
+        if (!text.isEmpty()) BonMalEquipe[size_t(i)] = float(platform::val(text));
     }
 }
 
