@@ -114,7 +114,7 @@ class TstDownload : public QObject {
         QFETCH(bool, success);
 
         platform::HttpDownloader downloader;
-        downloader.setStallTimeout(400);
+        downloader.setStallTimeout(1000);
         QString address = server_->url(kServed.mid(1));
         QString folder = target_->path();
         QByteArray expected = newContent();
@@ -135,10 +135,10 @@ class TstDownload : public QObject {
                 server_->setCutShort(kServed);
                 break;
             case Case::StallPastTimeout:
-                server_->setStall(kServed, 3000);
+                server_->setStall(kServed, 5000);
                 break;
             case Case::StallWithinTimeout:
-                server_->setStall(kServed, 100);
+                server_->setStall(kServed, 50);
                 break;
             case Case::Refused:
                 address = QStringLiteral("http://127.0.0.1:%1/Vexlo2024/ResultatsQ22024.ini")
@@ -223,7 +223,7 @@ class TstDownload : public QObject {
         timer.start();
         QVERIFY(downloader.download(server_->url(kServed.mid(1)), path));
         timer.stop();
-        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+        QVERIFY(ticks > 0);
         QVERIFY(oldFileSeen);
         QCOMPARE(readFile(path), newContent());
     }

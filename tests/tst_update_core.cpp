@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "panel/UpdateCore.h"
+#include "platform/Dates.h"
 #include "platform/QtServices.h"
 #include "support/HttpServer.h"
 
@@ -221,6 +222,19 @@ class TstUpdateCore : public QObject {
             const std::optional<QDateTime> read = panel::LireTampon(stamp, now);
             QVERIFY2(read.has_value(), qPrintable(stamp));
             QCOMPARE(*read, at(2024, m, 3, 7, 45));
+        }
+    }
+
+    // What the saves write reads back as the same minute.
+    void tamponRoundTrip() {
+        const QDateTime now = at(2024, 5, 20, 9, 0);
+        for (int m = 1; m <= 12; ++m) {
+            const QDateTime when = at(m >= 6 ? 2023 : 2024, m, m + 9, m + 8, m * 4);
+            const QString stamp =
+                platform::formatDate(platform::toDateValue(when), QStringLiteral("DD mmm hh:mm"));
+            const std::optional<QDateTime> read = panel::LireTampon(stamp, now);
+            QVERIFY2(read.has_value(), qPrintable(stamp));
+            QCOMPARE(*read, when);
         }
     }
 
