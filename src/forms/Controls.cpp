@@ -31,6 +31,7 @@ void emitMove(W* w, QMouseEvent* e) {
 // --- Label
 
 Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
+    makeWindowless();
     setTextFormat(Qt::PlainText);
     SetWordWrap(true);
     setMouseTracking(true);
@@ -340,6 +341,7 @@ void Frame::paintEvent(QPaintEvent* e) {
 // --- Shape
 
 Shape::Shape(QWidget* parent) : QWidget(parent), Control(this) {
+    makeWindowless();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     SetTransparent(true);
 }
@@ -411,6 +413,7 @@ void Shape::paintEvent(QPaintEvent*) {
 // --- Line
 
 Line::Line(QWidget* parent) : QWidget(parent), Control(this) {
+    makeWindowless();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     SetTransparent(true);
 }
@@ -455,6 +458,7 @@ void Line::paintEvent(QPaintEvent*) {
 // --- Image
 
 Image::Image(QWidget* parent) : QLabel(parent), Control(this) {
+    makeWindowless();
     setMouseTracking(true);
     SetTransparent(true);
 }
