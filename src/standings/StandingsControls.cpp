@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/Main.h"
+#include "app/Pictures.h"
 
 namespace standings {
 
@@ -125,6 +126,7 @@ void StandingsControls::buildStandings(Main& m) {
     for (int k = 0; k <= 2; ++k) {
         forms::Image& picture = Image11.add(k, new forms::Image(&m));
         picture.Move(15 + 150 * k, 3135, 120, 120);
+        picture.SetPicture(app::arrowPicture(k));
         picture.SetVisible(false);
     }
 
@@ -225,7 +227,7 @@ void StandingsControls::buildStandings(Main& m) {
     day.SetForeColor(forms::colors::Yellow);
     day.SetFont(Bold825);
     day.SetAlignment(forms::Align::Center);
-    day.SetMousePointer(QCursor(Qt::PointingHandCursor));
+    day.SetMousePointer(app::handCursor());
     day.SetVisible(false);
 
     // Rankings menu, over the summary box.
