@@ -164,6 +164,14 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent), Control(this) {
     connect(this, &QPlainTextEdit::textChanged, this, [this] { Q_EMIT changed(); });
 }
 
+void TextArea::SetScrollBars(ScrollBars bars) {
+    const bool horizontal = (int(bars) & int(ScrollBars::Horizontal)) != 0;
+    const bool vertical = (int(bars) & int(ScrollBars::Vertical)) != 0;
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+}
+
 void TextArea::mouseReleaseEvent(QMouseEvent* e) {
     QPlainTextEdit::mouseReleaseEvent(e);
     if (e->button() == Qt::LeftButton) Q_EMIT clicked();
