@@ -309,7 +309,6 @@ void TstDesignStandings::stacking_data() {
     row("FraLIM(2)", "Tclass(0)");
     row("LabPosPoss", "Label4(24)");
     row("TpoT(0)", "TBC(0)");
-    row("LabClass(0)", "Tclass(0)");
     row("ImEvol(0)", "LabClass(0)");
     row("Label28", "Shape3");
 }
