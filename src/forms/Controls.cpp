@@ -42,7 +42,23 @@ Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
 void Label::SetCaption(const QString& caption) {
     if (caption == text()) return;
     setText(caption);
+    if (autoSize_) fitCaption();
     Q_EMIT changed();
+}
+
+void Label::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    if (autoSize_) {
+        SetWordWrap(false);
+        fitCaption();
+    }
+}
+
+void Label::fitCaption() {
+    const QFontMetrics metrics(font());
+    const int frame = 2 * frameWidth();
+    Move(Left(), Top(), toTwips(metrics.horizontalAdvance(text()) + frame),
+         toTwips(metrics.height() + frame));
 }
 
 void Label::SetAlignment(Align align) {
@@ -60,6 +76,7 @@ void Label::copyFrom(const Label& other) {
     SetAlignment(other.align_);
     SetWordWrap(other.wordWrap());
     setFrameStyle(other.frameStyle());
+    autoSize_ = other.autoSize_;
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {

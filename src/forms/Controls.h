@@ -34,6 +34,10 @@ class Label : public QLabel, public Control {
     void SetWordWrap(bool wrap) { QLabel::setWordWrap(wrap); }
     // A single-line border, as the toolkit's "fixed single" border style.
     void SetBorder(bool border);
+    // The label takes the size of its caption on one line, now and at each
+    // caption change.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
 
     void copyFrom(const Label& other);
 
@@ -51,8 +55,10 @@ class Label : public QLabel, public Control {
     void mouseMoveEvent(QMouseEvent* e) override;
 
   private:
+    void fitCaption();
     Align align_ = Align::Left;
     bool pressed_ = false;
+    bool autoSize_ = false;
 };
 
 class TextBox : public QLineEdit, public Control {
