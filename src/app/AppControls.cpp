@@ -1,5 +1,6 @@
 #include "app/AppControls.h"
 
+#include "app/Constants.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
 
@@ -13,6 +14,7 @@ void AppControls::buildApp(Main& m) {
     Image6->SetStretch(true);
     Image6->Move(990, 75, 2385, 2370);
     Image6->SetPicture(logoPicture());
+    Image6->setAccessibleName(NomEdition);
 
     Label8 = new forms::Label(&m);
     Label8->Move(270, 165, 2955, 1185);

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "app/Constants.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
 
@@ -264,6 +265,7 @@ void buildDonors(Main& m) {
     m.Image10->SetStretch(true);
     m.Image10->Move(2385, 75, 900, 900);
     m.Image10->SetPicture(app::logoPicture());
+    m.Image10->setAccessibleName(app::NomEdition);
     m.Image10->SetMousePointer(app::handCursor());
 
     const forms::FontSpec bold975 = font(9.75, true);
@@ -355,6 +357,7 @@ void buildAbout(Main& m) {
     m.Image8->SetStretch(true);
     m.Image8->Move(7125, 75, 2385, 2370);
     m.Image8->SetPicture(app::logoPicture());
+    m.Image8->setAccessibleName(app::NomEdition);
 }
 
 void buildConfiguration(Main& m) {
