@@ -42,23 +42,25 @@ Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
 void Label::SetCaption(const QString& caption) {
     if (caption == text()) return;
     setText(caption);
-    if (autoSize_) fitCaption();
+    fitToText();
     Q_EMIT changed();
 }
 
 void Label::SetAutoSize(bool autoSize) {
     autoSize_ = autoSize;
-    if (autoSize_) {
-        SetWordWrap(false);
-        fitCaption();
-    }
+    if (autoSize_) QLabel::setWordWrap(false);
+    fitToText();
 }
 
-void Label::fitCaption() {
-    const QFontMetrics metrics(font());
-    const int frame = 2 * frameWidth();
-    Move(Left(), Top(), toTwips(metrics.horizontalAdvance(text()) + frame),
-         toTwips(metrics.height() + frame));
+void Label::fitToText() {
+    if (!autoSize_) return;
+    const QSize size = sizeHint();
+    Move(Left(), Top(), toTwips(size.width()), toTwips(size.height()));
+}
+
+void Label::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange) fitToText();
 }
 
 void Label::SetAlignment(Align align) {

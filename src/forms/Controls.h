@@ -34,8 +34,7 @@ class Label : public QLabel, public Control {
     void SetWordWrap(bool wrap) { QLabel::setWordWrap(wrap); }
     // A single-line border, as the toolkit's "fixed single" border style.
     void SetBorder(bool border);
-    // The label takes the size of its caption on one line, now and at each
-    // caption change.
+    // Sized to its text on one line: the caption and the font set the size.
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool autoSize);
 
@@ -53,9 +52,10 @@ class Label : public QLabel, public Control {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
-    void fitCaption();
+    void fitToText();
     Align align_ = Align::Left;
     bool pressed_ = false;
     bool autoSize_ = false;
