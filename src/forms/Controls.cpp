@@ -31,6 +31,7 @@ void emitMove(W* w, QMouseEvent* e) {
 // --- Label
 
 Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
+    makeWindowless();
     setTextFormat(Qt::PlainText);
     SetWordWrap(true);
     setMouseTracking(true);
@@ -161,6 +162,14 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent), Control(this) {
     SetFont(FontSpec{});
     applyPalette();
     connect(this, &QPlainTextEdit::textChanged, this, [this] { Q_EMIT changed(); });
+}
+
+void TextArea::SetScrollBars(ScrollBars bars) {
+    const bool horizontal = (int(bars) & int(ScrollBars::Horizontal)) != 0;
+    const bool vertical = (int(bars) & int(ScrollBars::Vertical)) != 0;
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
 }
 
 void TextArea::mouseReleaseEvent(QMouseEvent* e) {
@@ -340,6 +349,7 @@ void Frame::paintEvent(QPaintEvent* e) {
 // --- Shape
 
 Shape::Shape(QWidget* parent) : QWidget(parent), Control(this) {
+    makeWindowless();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     SetTransparent(true);
 }
@@ -411,6 +421,7 @@ void Shape::paintEvent(QPaintEvent*) {
 // --- Line
 
 Line::Line(QWidget* parent) : QWidget(parent), Control(this) {
+    makeWindowless();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     SetTransparent(true);
 }
@@ -455,6 +466,7 @@ void Line::paintEvent(QPaintEvent*) {
 // --- Image
 
 Image::Image(QWidget* parent) : QLabel(parent), Control(this) {
+    makeWindowless();
     setMouseTracking(true);
     SetTransparent(true);
 }

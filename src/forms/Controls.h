@@ -94,6 +94,8 @@ class TextBox : public QLineEdit, public Control {
     Align align_ = Align::Left;
 };
 
+enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+
 // A text box of several lines with a scroll bar.
 class TextArea : public QPlainTextEdit, public Control {
     Q_OBJECT
@@ -103,6 +105,9 @@ class TextArea : public QPlainTextEdit, public Control {
     void SetText(const QString& t) { setPlainText(t); }
     bool Locked() const { return isReadOnly(); }
     void SetLocked(bool locked) { setReadOnly(locked); }
+    // The bars named are always shown, the others never; without a
+    // horizontal bar long lines wrap at the box's edge.
+    void SetScrollBars(ScrollBars bars);
 
   Q_SIGNALS:
     void changed();
