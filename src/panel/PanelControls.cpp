@@ -144,19 +144,6 @@ QWidget* containerOf(Main& m, ButtonDesign::Container c) {
     return &m;
 }
 
-// Puts w under the lowest of the given siblings that overlap it, so that they
-// cover it.
-void stackUnderAll(QWidget* w, std::initializer_list<QWidget*> covers) {
-    QWidget* lowest = nullptr;
-    const QObjectList& siblings = w->parentWidget()->children();
-    for (QWidget* c : covers) {
-        if (!c || c->parentWidget() != w->parentWidget()) continue;
-        if (!c->geometry().intersects(w->geometry())) continue;
-        if (!lowest || siblings.indexOf(c) < siblings.indexOf(lowest)) lowest = c;
-    }
-    if (lowest) w->stackUnder(lowest);
-}
-
 void buildButtons(Main& m) {
     for (const ButtonDesign& d : Buttons) {
         auto* b = new forms::Label(containerOf(m, d.container));
@@ -169,8 +156,6 @@ void buildButtons(Main& m) {
         b->SetMousePointer(app::handCursor());
         b->setAccessibleName(b->Caption());
         if (d.index == 13) b->SetVisible(false);
-        // The crest strip and the cards report cover the column while shown.
-        if (d.container == ButtonDesign::Window) stackUnderAll(b, {m.Frame10, m.Text4});
         m.BtN.add(d.index, b);
     }
 }
