@@ -9,9 +9,9 @@ class Main;
 namespace app {
 
 struct AppControls {
-    forms::Label* Label8 = nullptr;
+    // The title block: the league logo under the edition's title.
     forms::Image* Image6 = nullptr;
-    forms::Label* Label21 = nullptr;
+    forms::Label* Label8 = nullptr;
 
     // Makes the controls at their design place and look.
     void buildApp(Main& m);
