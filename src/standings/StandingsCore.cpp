@@ -201,7 +201,7 @@ double confrontation(const app::Season& season, const app::Storage& storage, QCh
         const QString valeur = storage.LireIni(app::FichierResultats, SectionResultats,
                                                e.left(2) + e.mid(3, 2), DefautRecord);
         app::ResMatch r;
-        if (!app::ResMatch::parse(valeur, r)) continue;
+        if (!app::ResMatch::parse(valeur, r) || r.EquDom.isEmpty()) continue;
         const double g1 = platform::val(r.ButsDom);
         const double g2 = platform::val(r.ButsExt);
         if (dom == C) {
