@@ -1,6 +1,29 @@
+#include "app/Main.h"
+
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "platform/QtServices.h"
+#include "platform/SettingsStore.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
-    return 0;
+    const QString appName = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    QCoreApplication::setApplicationName(appName);
+
+    // Qt's own buttons (Oui / Non / Annuler) in French, as the rest of the program.
+    QTranslator qtFrench;
+    if (qtFrench.load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtFrench);
+
+    platform::QtServices services;
+    platform::SettingsStore store(platform::SettingsStore::defaultFolder());
+    Main window(QCoreApplication::applicationDirPath(), services.services(), store, appName);
+    window.Load();
+    if (window.Ended()) return 0;
+    return application.exec();
 }

@@ -1,0 +1,23 @@
+#pragma once
+// The controls and window state that this subsystem fills.
+
+#include "forms/ControlArray.h"
+#include "forms/Controls.h"
+
+class Main;
+
+namespace app {
+
+struct AppControls {
+    forms::Label* Label8 = nullptr;
+    forms::Image* Image6 = nullptr;
+    forms::Label* Label21 = nullptr;
+
+    // Makes the controls at their design place and look.
+    void buildApp(Main& m);
+};
+
+// Connects the controls' events to their handlers.
+void wireApp(Main& m);
+
+}  // namespace app

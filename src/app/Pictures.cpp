@@ -1,0 +1,67 @@
+#include "app/Pictures.h"
+
+#include <QString>
+#include <array>
+
+#include "app/Constants.h"
+
+// The resources live in a static library: referencing their initialiser keeps
+// the linker from dropping them.
+static void initPictureResources() { Q_INIT_RESOURCE(resources); }
+
+namespace app {
+namespace {
+
+QPixmap load(const QString& name) {
+    static const bool ready = (initPictureResources(), true);
+    Q_UNUSED(ready);
+    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name));
+}
+
+}  // namespace
+
+QPixmap logoPicture() {
+    static const QPixmap picture = load(QStringLiteral("logo"));
+    return picture;
+}
+
+QPixmap crestPicture(int clubIndex) {
+    if (clubIndex < 0 || clubIndex >= NbEquipes) return {};
+    static const std::array<QPixmap, NbEquipes> crests = [] {
+        std::array<QPixmap, NbEquipes> all;
+        for (int i = 0; i < NbEquipes; ++i)
+            all[i] = load(QStringLiteral("crest_%1").arg(i, 2, 10, QLatin1Char('0')));
+        return all;
+    }();
+    return crests[clubIndex];
+}
+
+QPixmap arrowPicture(int k) {
+    if (k < 0 || k > 2) return {};
+    static const std::array<QPixmap, 3> arrows = {load(QStringLiteral("arrow_up")),
+                                                  load(QStringLiteral("arrow_down")),
+                                                  load(QStringLiteral("arrow_same"))};
+    return arrows[k];
+}
+
+QCursor handCursor() {
+    static const QCursor cursor(load(QStringLiteral("hand")), HandHotSpotX, HandHotSpotY);
+    return cursor;
+}
+
+QPixmap donationPicture() {
+    static const QPixmap picture = load(QStringLiteral("donation"));
+    return picture;
+}
+
+QPixmap splashExtraPicture() {
+    static const QPixmap picture = load(QStringLiteral("splash_extra"));
+    return picture;
+}
+
+QIcon windowIcon() {
+    static const QIcon icon(load(QStringLiteral("icon")));
+    return icon;
+}
+
+}  // namespace app

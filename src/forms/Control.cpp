@@ -1,0 +1,87 @@
+#include "forms/Control.h"
+
+#include <QPalette>
+
+namespace forms {
+
+void Control::Move(int left, int top, int width, int height) {
+    left_ = left;
+    top_ = top;
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    self_->setGeometry(toPixels(left_), toPixels(top_), toPixels(width_), toPixels(height_));
+}
+
+void Control::copyBaseFrom(const Control& other) {
+    Move(other.left_, other.top_, other.width_, other.height_);
+    Tag = other.Tag;
+    self_->setToolTip(other.self_->toolTip());
+    if (other.self_->testAttribute(Qt::WA_SetCursor)) self_->setCursor(other.self_->cursor());
+    self_->setEnabled(other.self_->isEnabled());
+    self_->setAccessibleName(other.self_->accessibleName());
+    back_ = other.back_;
+    fore_ = other.fore_;
+    transparent_ = other.transparent_;
+    applyPalette();
+    SetFont(other.font_);
+}
+
+void Control::SetBackColor(Bgr color) {
+    if (color == back_) return;
+    back_ = color;
+    applyPalette();
+}
+
+void Control::SetForeColor(Bgr color) {
+    if (color == fore_) return;
+    fore_ = color;
+    applyPalette();
+}
+
+void Control::SetTransparent(bool transparent) {
+    transparent_ = transparent;
+    applyPalette();
+}
+
+void Control::applyPalette() {
+    QPalette palette = self_->palette();
+    const QColor back = bgr(back_);
+    const QColor fore = bgr(fore_);
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::Base, back);
+    palette.setColor(QPalette::Button, back);
+    palette.setColor(QPalette::WindowText, fore);
+    palette.setColor(QPalette::Text, fore);
+    palette.setColor(QPalette::ButtonText, fore);
+    self_->setPalette(palette);
+    self_->setAutoFillBackground(!transparent_);
+}
+
+void Control::SetFont(const FontSpec& font) {
+    font_ = font;
+    self_->setFont(toQFont(font_));
+}
+
+void Control::SetFontBold(bool bold) {
+    if (font_.bold == bold) return;
+    font_.bold = bold;
+    self_->setFont(toQFont(font_));
+}
+
+int buttonsOf(Qt::MouseButtons buttons) {
+    int b = NoButton;
+    if (buttons & Qt::LeftButton) b |= LeftButton;
+    if (buttons & Qt::RightButton) b |= RightButton;
+    if (buttons & Qt::MiddleButton) b |= MiddleButton;
+    return b;
+}
+
+int shiftOf(Qt::KeyboardModifiers modifiers) {
+    int s = 0;
+    if (modifiers & Qt::ShiftModifier) s |= 1;
+    if (modifiers & Qt::ControlModifier) s |= 2;
+    if (modifiers & Qt::AltModifier) s |= 4;
+    return s;
+}
+
+}  // namespace forms

@@ -1,0 +1,58 @@
+#pragma once
+// A control array: elements by index, element 0 designed, further elements
+// made at run time as copies of element 0 (hidden until shown, as the
+// toolkit makes them).
+
+#include <QWidget>
+#include <functional>
+#include <map>
+
+namespace forms {
+
+template <class T>
+class ControlArray {
+  public:
+    // The handlers of every element, run for each element as it is added.
+    void setWiring(std::function<void(T&)> wire) {
+        wire_ = std::move(wire);
+        for (auto& [k, element] : elements_) wire_(*element);
+    }
+
+    // Adds a designed element.
+    T& add(int index, T* element) {
+        element->Index = index;
+        elements_[index] = element;
+        if (wire_) wire_(*element);
+        return *element;
+    }
+
+    // Makes element index as a copy of element 0, in element 0's container.
+    T& Load(int index) {
+        auto it = elements_.find(index);
+        if (it != elements_.end()) return *it->second;
+        T& first = *elements_.at(0);
+        T* element = new T(first.widget()->parentWidget());
+        element->copyFrom(first);
+        element->setVisible(false);
+        return add(index, element);
+    }
+
+    bool exists(int index) const { return elements_.count(index) != 0; }
+    T& operator()(int index) const { return *elements_.at(index); }
+    T* at(int index) const {
+        auto it = elements_.find(index);
+        return it == elements_.end() ? nullptr : it->second;
+    }
+    int UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
+    int LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
+    int Count() const { return int(elements_.size()); }
+
+    auto begin() const { return elements_.begin(); }
+    auto end() const { return elements_.end(); }
+
+  private:
+    std::map<int, T*> elements_;
+    std::function<void(T&)> wire_;
+};
+
+}  // namespace forms

@@ -1,0 +1,42 @@
+#include "forms/Units.h"
+
+#include <QFontDatabase>
+
+namespace forms {
+
+namespace {
+
+QString installedSans() {
+    static const QString family = [] {
+        const QStringList families = QFontDatabase::families();
+        for (const char* candidate : {"Liberation Sans", "Arial", "DejaVu Sans"}) {
+            if (families.contains(QLatin1String(candidate))) return QString::fromLatin1(candidate);
+        }
+        return QString();
+    }();
+    return family;
+}
+
+}  // namespace
+
+QFont toQFont(const FontSpec& spec) {
+    QFont font;
+    const QString name = spec.name.toLower();
+    if (name.contains(QLatin1String("sans serif")) || name == QLatin1String("arial") ||
+        name == QLatin1String("tahoma") || name == QLatin1String("verdana") || name.isEmpty()) {
+        const QString family = installedSans();
+        if (!family.isEmpty()) font.setFamily(family);
+    } else {
+        font.setFamily(spec.name);
+    }
+    font.setStyleHint(QFont::SansSerif);
+    // Sizes are points at the platform's 96 dots per inch, whatever the screen says,
+    // so that texts fit the designed boxes.
+    font.setPixelSize(std::max(1, int(std::lround(spec.size * 96.0 / 72.0))));
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setUnderline(spec.underline);
+    return font;
+}
+
+}  // namespace forms

@@ -1,0 +1,9 @@
+#include "panel/Donateurs.h"
+
+#include "app/Main.h"
+
+namespace panel {
+
+void MajDonateurs(Main& m) { (void)m; }
+
+}  // namespace panel

@@ -1,0 +1,12 @@
+#pragma once
+// The partners-and-donors list.
+
+class Main;
+
+namespace panel {
+
+// Downloads the donors list again; when that succeeds, opens the
+// partners-and-donors panel.
+void MajDonateurs(Main& m);
+
+}  // namespace panel

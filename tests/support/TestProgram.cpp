@@ -1,0 +1,60 @@
+#include "support/TestProgram.h"
+
+#include <QFile>
+
+namespace testing {
+
+QString shippedSeasonPath() { return QStringLiteral(CHAMPIONNAT_SOURCE_DIR "/data/2024.txt"); }
+
+TestProgram::TestProgram(bool withSeason)
+    : printer(std::make_unique<PdfPrinter>(QString())),
+      store_(std::make_unique<platform::SettingsStore>(settingsDir_.path())) {
+    printer = std::make_unique<PdfPrinter>(dir_.filePath(QStringLiteral("printed.pdf")));
+    if (withSeason) QFile::copy(shippedSeasonPath(), path(QStringLiteral("2024.txt")));
+}
+
+TestProgram::~TestProgram() { main_.reset(); }
+
+QString TestProgram::resultsPath() const { return path(QStringLiteral("ResultatsQ22024.ini")); }
+
+void TestProgram::writeFile(const QString& name, const QByteArray& content) {
+    QFile f(path(name));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(content);
+}
+
+QByteArray TestProgram::readFile(const QString& name) const {
+    QFile f(path(name));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+platform::Services TestProgram::services() {
+    platform::Services s;
+    s.clock = &clock;
+    s.dialogs = &dialogs;
+    s.shell = &shell;
+    s.clipboard = &clipboard;
+    s.printer = printer.get();
+    s.downloader = downloader ? downloader.get() : &httpDownloader_;
+    s.lifecycle = &lifecycle;
+    return s;
+}
+
+Main& TestProgram::window() {
+    if (!main_)
+        main_ =
+            std::make_unique<Main>(folder(), services(), *store_, QStringLiteral("championnat"));
+    return *main_;
+}
+
+Main& TestProgram::start() {
+    Main& m = window();
+    m.Load();
+    return m;
+}
+
+void TestProgram::close() {
+    if (main_) main_->close();
+    main_.reset();
+}
+
+}  // namespace testing

@@ -1,0 +1,60 @@
+#pragma once
+// A program folder in a temporary directory, with its settings store, fake
+// services and, once built, the main window over it.
+
+#include <QTemporaryDir>
+#include <memory>
+
+#include "app/Main.h"
+#include "support/Fakes.h"
+
+namespace testing {
+
+class TestProgram {
+  public:
+    // Copies the shipped season data file unless withSeason is false.
+    explicit TestProgram(bool withSeason = true);
+    ~TestProgram();
+
+    QString folder() const { return dir_.path(); }
+    QString path(const QString& name) const { return dir_.filePath(name); }
+    QString settingsFolder() const { return settingsDir_.path(); }
+    QString resultsPath() const;
+
+    // Writes a file of the program folder (Windows-1252 when latin1 is set).
+    void writeFile(const QString& name, const QByteArray& content);
+    void writeResults(const QByteArray& iniContent) {
+        writeFile(QStringLiteral("ResultatsQ22024.ini"), iniContent);
+    }
+    QByteArray readFile(const QString& name) const;
+
+    // Builds the window (not loaded yet).
+    Main& window();
+    // Builds the window and runs its start-up.
+    Main& start();
+    // Closes and destroys the window, as at the end of the run.
+    void close();
+
+    platform::Services services();
+    platform::SettingsStore& store() { return *store_; }
+
+    FixedClock clock;
+    ScriptedDialogs dialogs;
+    RecordingShell shell;
+    RecordingClipboard clipboard;
+    std::unique_ptr<PdfPrinter> printer;
+    std::unique_ptr<platform::Downloader> downloader;  // set by download tests
+    RecordingLifecycle lifecycle;
+
+  private:
+    QTemporaryDir dir_;
+    QTemporaryDir settingsDir_;
+    std::unique_ptr<platform::SettingsStore> store_;
+    std::unique_ptr<Main> main_;
+    platform::HttpDownloader httpDownloader_;
+};
+
+// The season data file shipped with the program.
+QString shippedSeasonPath();
+
+}  // namespace testing
