@@ -218,7 +218,7 @@ double confrontation(const app::Season& season, const app::Storage& storage, QCh
 }  // namespace
 
 Classement CalculeClassement(const app::Season& season, const app::Storage& storage,
-                             const app::BonMalTable& BonMalEquipe, qint16& JourneeFin) {
+                             const app::BonMalTable& BonMalEquipe, int& JourneeFin) {
     Classement c;
     TablesClassement& tb = c.Tables;
 

@@ -62,7 +62,7 @@ inline constexpr std::array<QString LigneClassement::*, 17> Colonnes = {
     &LigneClassement::TMpE, &LigneClassement::TMN};
 
 struct Classement {
-    qint16 JourneeFin = 0;     // the last match day counted (38 when asked for 0)
+    int JourneeFin = 0;     // the last match day counted (38 when asked for 0)
     bool EffaceTitre = false;  // asked for the whole season: Label12 is cleared
     QString Maj;               // LabMaj caption
     QString Pseudo;            // LabMaj tool tip
@@ -77,7 +77,7 @@ struct Classement {
 // the clubs. JourneeFin 0 means the whole season and is set to 38. Every
 // record is read again through LireIni; nothing is kept between calls.
 Classement CalculeClassement(const app::Season& season, const app::Storage& storage,
-                             const app::BonMalTable& BonMalEquipe, qint16& JourneeFin);
+                             const app::BonMalTable& BonMalEquipe, int& JourneeFin);
 
 // The sorter's entries ("key|name|points|..."), in its ascending order: the
 // text of List2 after a computation.
