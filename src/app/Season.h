@@ -11,10 +11,10 @@
 namespace app {
 
 struct Season {
-    std::array<QString, 21> NomEQU;             // club name by club index; slot 20 is no club
+    std::array<QString, 21> NomEQU;                 // club name by club index; slot 20 is no club
     std::array<platform::DateValue, 39> DateJOU{};  // date of match day 1..38
-    std::array<QString, 381> MatchCAL;          // fixtures 1..380: "07|02|CK"
-    std::array<QStringList, 40> LiMatch;        // fixtures of match day 1..38: "CK"
+    std::array<QString, 381> MatchCAL;              // fixtures 1..380: "07|02|CK"
+    std::array<QStringList, 40> LiMatch;            // fixtures of match day 1..38: "CK"
     qint16 VersionEQU = 0;
 
     // First club index whose name equals name exactly; 20 when none does.
@@ -26,8 +26,9 @@ struct Season {
     std::optional<QString> NomDeLettre(const QString& letter) const;
 };
 
-// Reads the season data file at path into season. A file that cannot be read
-// ends the reading with the tables as far as they were filled.
+// Reads the season data file at path (Windows-1252 text, LF or CR LF line ends)
+// into season, starting from empty tables. A file that cannot be read ends the
+// reading with the tables as far as they were filled.
 void ChargeSaison(Season& season, const QString& path);
 
 }  // namespace app

@@ -25,7 +25,8 @@ QString formatDate(DateValue value, const QString& format);
 QString dateText(DateValue value);
 
 // Text to date in the French order day/month/year, optionally followed by
-// hh:mm or hh:mm:ss. Returns false when the text is no date.
+// hh:mm or hh:mm:ss. Returns false, leaving value alone, when the text is no
+// date (31/02/2024 included).
 bool toDate(const QString& text, DateValue& value);
 
 }  // namespace platform
