@@ -37,8 +37,8 @@ QString param(const QStringList& params, const QString& name, const QString& def
 
 QString visible(const QString& text) {
     QString t = text;
-    t.replace(QStringLiteral("\r"), QStringLiteral("\\r")).replace(QStringLiteral("\n"),
-                                                                  QStringLiteral("\\n"));
+    t.replace(QStringLiteral("\r"), QStringLiteral("\\r"))
+        .replace(QStringLiteral("\n"), QStringLiteral("\\n"));
     return QLatin1Char('[') + t + QLatin1Char(']');
 }
 
@@ -83,7 +83,7 @@ struct Programme {
 
 class TstStandingsCore : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void golden_data() {
         QTest::addColumn<QString>("folder");
         const QDir root(goldenDir());
@@ -109,8 +109,8 @@ private Q_SLOTS:
             const QString g = i < got.size() ? got[i] : QStringLiteral("<nothing>");
             const QString w = i < want.size() ? want[i] : QStringLiteral("<nothing>");
             if (g != w)
-                QFAIL(qPrintable(QStringLiteral("line %1\n   got: %2\n  want: %3").arg(i + 1).arg(
-                    g, w)));
+                QFAIL(qPrintable(
+                    QStringLiteral("line %1\n   got: %2\n  want: %3").arg(i + 1).arg(g, w)));
         }
     }
 
@@ -141,10 +141,10 @@ private Q_SLOTS:
         QCOMPARE(list2.size(), 20);
         QCOMPARE(list2.last(),
                  QStringLiteral("060212046999|Rochemer|50|12|46|34|0|1|46|0|34|0|3|0|1|0|0|0|0"));
-        QCOMPARE(list2.at(18), QStringLiteral(
-                                   "060212045969|Pontval|50|12|45|33|30|3|45|0|33|0|6|1|2|0|0|0|1"));
-        QCOMPARE(list2.first(), QStringLiteral(
-                                    "010187031999|Belcourt|0|-13|31|44|0|1|0|31|0|44|0|0|0|0|0|1|0"));
+        QCOMPARE(list2.at(18),
+                 QStringLiteral("060212045969|Pontval|50|12|45|33|30|3|45|0|33|0|6|1|2|0|0|0|1"));
+        QCOMPARE(list2.first(),
+                 QStringLiteral("010187031999|Belcourt|0|-13|31|44|0|1|0|31|0|44|0|0|0|0|0|1|0"));
     }
 
     // Seven results: the last five letters, the latest last.

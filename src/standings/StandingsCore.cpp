@@ -82,7 +82,7 @@ struct Entree {
 // the rest of the entry; entries that compare equal keep the order in which
 // they were added.
 class Trieur {
-public:
+  public:
     Trieur(const std::array<QString, 21>& noms, const std::array<QString, NbLignes>& suites)
         : noms_(noms), suites_(suites) {}
 
@@ -93,7 +93,7 @@ public:
         return QString::compare(suites_[a.equipe], suites_[b.equipe], Qt::CaseInsensitive) < 0;
     }
 
-private:
+  private:
     const std::array<QString, 21>& noms_;
     const std::array<QString, NbLignes>& suites_;
 };
@@ -273,8 +273,8 @@ Classement CalculeClassement(const app::Season& season, const app::Storage& stor
     bool nomsEgaux = false;
     for (int t = 0; t < NbLignes && !nomsEgaux; ++t)
         for (int u = t + 1; u < NbLignes && !nomsEgaux; ++u)
-            nomsEgaux = QString::compare(season.NomEQU[t], season.NomEQU[u],
-                                         Qt::CaseInsensitive) == 0;
+            nomsEgaux =
+                QString::compare(season.NomEQU[t], season.NomEQU[u], Qt::CaseInsensitive) == 0;
     if (nomsEgaux)
         for (int t = 0; t < NbLignes; ++t) suites[t] = suiteEntree(c.Lignes[t]);
     const Trieur trieur(season.NomEQU, suites);
@@ -307,8 +307,8 @@ Classement CalculeClassement(const app::Season& season, const app::Storage& stor
         LigneClassement& l = c.Lignes[i];
         l = parEquipe[liste[NbLignes - 1 - i].equipe];
         l.CleRang = texteCle(tb.TabCle[l.equipe]);
-        l.LabClass = (i > 0 && l.CleRang == c.Lignes[i - 1].CleRang) ? c.Lignes[i - 1].LabClass
-                                                                      : i + 1;
+        l.LabClass =
+            (i > 0 && l.CleRang == c.Lignes[i - 1].CleRang) ? c.Lignes[i - 1].LabClass : i + 1;
     }
     c.MontrePremier = platform::val(c.Lignes[0].TPTS) > 0;
     return c;
@@ -348,10 +348,10 @@ std::optional<QString> TexteStatut(const Classement& c, double D) {
     };
     QString avance;
     QString retard;
-    if (!d.EnAvance.isEmpty()) avance = partie(d.EnAvance, QStringLiteral(" en avance pour: "),
-                                               QStringLiteral(". "));
-    if (!d.EnRetard.isEmpty()) retard = partie(d.EnRetard, QStringLiteral(" en retard pour : "),
-                                               QStringLiteral("."));
+    if (!d.EnAvance.isEmpty())
+        avance = partie(d.EnAvance, QStringLiteral(" en avance pour: "), QStringLiteral(". "));
+    if (!d.EnRetard.isEmpty())
+        retard = partie(d.EnRetard, QStringLiteral(" en retard pour : "), QStringLiteral("."));
     if (avance.isEmpty() && retard.isEmpty()) return std::nullopt;
     return avance + retard;
 }
@@ -371,8 +371,7 @@ QString TexteMatchesJoues(const Classement& c) {
 
 std::optional<QString> TexteMatchesJouesReplay(const Classement& c, double T) {
     if (T == 0) return std::nullopt;
-    return platform::formatNumber(100.0 * c.TotalMJ / T, QStringLiteral("0")) +
-           QStringLiteral("%");
+    return platform::formatNumber(100.0 * c.TotalMJ / T, QStringLiteral("0")) + QStringLiteral("%");
 }
 
 }  // namespace standings

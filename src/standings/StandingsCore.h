@@ -41,10 +41,10 @@ struct TablesClassement {
 
 // One row of the grid, its cells as the grid shows them.
 struct LigneClassement {
-    int equipe = 20;    // club index
-    QString Tclass;     // club name
-    QString CleRang;    // final key, twelve digits
-    int LabClass = 1;   // rank number, shared by tied rows
+    int equipe = 20;   // club index
+    QString Tclass;    // club name
+    QString CleRang;   // final key, twelve digits
+    int LabClass = 1;  // rank number, shared by tied rows
     // Statistic cells, in the grid's column order (main table, then Frame7).
     QString TPTS, TDelta, TBP, TBC, MJ, FP;
     QString TBPD, TBPE, TBCD, TBCE, TPD, TPE, TMD, TME, TMpD, TMpE, TMN;
@@ -62,14 +62,14 @@ inline constexpr std::array<QString LigneClassement::*, 17> Colonnes = {
     &LigneClassement::TMpE, &LigneClassement::TMN};
 
 struct Classement {
-    int JourneeFin = 0;     // the last match day counted (38 when asked for 0)
+    int JourneeFin = 0;        // the last match day counted (38 when asked for 0)
     bool EffaceTitre = false;  // asked for the whole season: Label12 is cleared
     QString Maj;               // LabMaj caption
     QString Pseudo;            // LabMaj tool tip
     std::array<LigneClassement, NbLignes> Lignes;  // row i holds rank i + 1
     TablesClassement Tables;
-    int TotalMJ = 0;         // sides with a present score, over all records read
-    double TotalButs = 0;    // goals of all records read
+    int TotalMJ = 0;             // sides with a present score, over all records read
+    double TotalButs = 0;        // goals of all records read
     bool MontrePremier = false;  // leader box and rows 1..16 white: TPTS(0) reads above 0
 };
 

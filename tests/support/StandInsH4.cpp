@@ -1,4 +1,4 @@
-// Temporary stand-ins for the season, storage and number routines until their
+// Temporary stand-ins for the storage routines until their
 // real implementations are merged; to be deleted then.
 #include <QFile>
 #include <QRegularExpression>
@@ -11,67 +11,7 @@
 #include "app/Storage.h"
 #include "platform/Numbers.h"
 
-namespace platform {
-
-double val(const QString& text) {
-    static const QRegularExpression re(QStringLiteral("^\\s*([+-]?(\\d+\\.?\\d*|\\.\\d+))"));
-    const auto m = re.match(text);
-    return m.hasMatch() ? m.captured(1).toDouble() : 0.0;
-}
-
-long long roundHalfEven(double v) { return static_cast<long long>(std::nearbyint(v)); }
-
-QString formatNumber(double v, const QString& pattern) {
-    QString s;
-    if (pattern == QLatin1String("0.00"))
-        s = QString::number(v, 'f', 2);
-    else
-        s = QString::number(roundHalfEven(v));
-    return s.replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-QString numberText(double v) {
-    if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
-    return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-}  // namespace platform
-
 namespace app {
-
-int Season::IndexEquipe(const QString& name) const {
-    for (int i = 0; i < 20; ++i)
-        if (NomEQU[i] == name) return i;
-    return 20;
-}
-QString Season::LettreEquipe(const QString& name) const { return QChar('A' + IndexEquipe(name)); }
-
-void ChargeSaison(Season& s, const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return;
-    int n = 0, k = 0, m = 0;
-    QString p;
-    for (const QByteArray& raw : f.readAll().split('\n')) {
-        QString line = QString::fromLatin1(raw).trimmed();
-        const QStringList fl = line.split(QLatin1Char('|'));
-        if (line.startsWith(QLatin1String("EQU"))) {
-            if (fl.size() > 1 && n <= 20) s.NomEQU[n] = fl[1];
-            ++n;
-        }
-        if (line.startsWith(QLatin1String("CAL")) && fl.size() > 2) {
-            const int j = fl[1].toInt();
-            if (j >= 0 && j <= 39) s.LiMatch[j] << fl[2];
-            ++k;
-            m = fl[1] == p ? m + 1 : 0;
-            p = fl[1];
-            if (k <= 380)
-                s.MatchCAL[k] = QStringLiteral("%1|%2|%3")
-                                    .arg(j, 2, 10, QLatin1Char('0'))
-                                    .arg(m, 2, 10, QLatin1Char('0'))
-                                    .arg(fl[2]);
-        }
-    }
-}
 
 Storage::Storage(QString folder) : folder_(std::move(folder)) {}
 QString Storage::iniPath(const QString& base) const {
