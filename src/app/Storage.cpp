@@ -1,1 +1,83 @@
 #include "app/Storage.h"
+
+#include <QFileInfo>
+#include <utility>
+
+#include "app/Constants.h"
+#include "platform/Numbers.h"
+#include "platform/Profile.h"
+
+namespace app {
+
+Storage::Storage(QString programFolder) : folder_(std::move(programFolder)) {}
+
+QString Storage::path(const QString& name) const { return folder_ + u'/' + name; }
+
+QString Storage::iniPath(const QString& base) const { return folder_ + u'/' + base + ".ini"; }
+
+QString Storage::LireIni(const QString& base, const QString& section, const QString& key,
+                         const QString& def) const {
+    constexpr int kBuffer = 1024;
+    QString buffer;
+    if (lastIni_.isNull() || base != lastBase_) {
+        lastBase_ = base;
+        lastIni_ = iniPath(base);
+    }
+    const int n = platform::getPrivateProfileString(section, key, def, buffer, kBuffer, lastIni_);
+    if (n > 0) return buffer.left(n);
+    return QString();
+}
+
+void Storage::EcrireIni(const QString& base, const QString& section, const QString& key,
+                        const QString& value) const {
+    platform::writePrivateProfileString(section, key, value, iniPath(base));
+}
+
+bool FichierExiste(const QString& path) {
+    if (path.isEmpty()) return false;
+    const QFileInfo fi(path);
+    return fi.exists() && fi.isFile();
+}
+
+QString MajusculeMots(const QString& text) {
+    QString spaced = text;
+    spaced.replace(u'/', QStringLiteral(" / "));
+    const QStringList words = spaced.split(u' ', Qt::KeepEmptyParts);
+    QString out;
+    out.reserve(spaced.size() + 1);
+    for (const QString& word : words) {
+        if (!word.isEmpty()) {
+            const qsizetype first = (word.size() > 1 && word[0].isHighSurrogate()) ? 2 : 1;
+            out += word.left(first).toUpper();
+            out += word.mid(first).toLower();
+        }
+        out += u' ';
+    }
+    qsizetype b = 0, e = out.size();
+    while (b < e && out[b] == u' ') ++b;
+    while (e > b && out[e - 1] == u' ') --e;
+    return out.mid(b, e - b);
+}
+
+bool ResMatch::parse(const QString& value, ResMatch& out) {
+    const QStringList f = value.split(u'|', Qt::KeepEmptyParts);
+    if (f.size() < 8) return false;
+    out = ResMatch{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
+    return true;
+}
+
+QString ResMatch::toString() const {
+    return QStringList{EquDom, CRDom, CJDom, ButsDom, ButsExt, CJExt, CRExt, EquExt}.join(u'|');
+}
+
+bool ScorePresent(const QString& score) { return !score.isEmpty() && score != u"-"; }
+
+void ChargeBonMal(const Storage& storage, BonMalTable& BonMalEquipe) {
+    for (int i = 0; i < NbEquipes; ++i) {
+        const QString text =
+            storage.LireIni(FichierResultats, QStringLiteral("BonMal"), QString(QChar(u'A' + i)));
+        if (!text.isEmpty()) BonMalEquipe[size_t(i)] = float(platform::val(text));
+    }
+}
+
+}  // namespace app

@@ -9,7 +9,7 @@
 namespace app {
 
 class Storage {
-public:
+  public:
     explicit Storage(QString programFolder);
 
     const QString& folder() const { return folder_; }
@@ -26,8 +26,10 @@ public:
     void EcrireIni(const QString& base, const QString& section, const QString& key,
                    const QString& value) const;
 
-private:
+  private:
     QString folder_;
+    // The last base's path, so that reading key after key builds no string.
+    mutable QString lastBase_, lastIni_;
 };
 
 // Whether a file exists (its date can be read).

@@ -1,0 +1,385 @@
+// The INI routines against real files in a temporary folder.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include "platform/Profile.h"
+
+using platform::getPrivateProfileString;
+using platform::writePrivateProfileString;
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray readBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return "<missing>";
+    return f.readAll();
+}
+
+QString readValue(const QString& file, const QString& section, const QString& key,
+                  const QString& def = {}, int size = 1024) {
+    QString out;
+    getPrivateProfileString(section, key, def, out, size, file);
+    return out;
+}
+
+struct FailWrites {
+    FailWrites() { platform::testing::setFailWrites(true); }
+    ~FailWrites() { platform::testing::setFailWrites(false); }
+};
+
+// Ways another program changes a file we have read.
+enum class Change { InPlaceSameSize, InPlaceTimesRestored, RenamedOver, Removed, Longer };
+
+void change(const QString& path, Change how) {
+    const QByteArray next = "[S]\r\nk=BBBB\r\n";
+    const QDateTime mtime = QFileInfo(path).lastModified();
+    switch (how) {
+        case Change::InPlaceSameSize:
+        case Change::InPlaceTimesRestored: {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite));  // same file, no truncation
+            QCOMPARE(f.write(next), next.size());
+            QVERIFY(f.flush());
+            if (how == Change::InPlaceTimesRestored)
+                QVERIFY(f.setFileTime(mtime, QFileDevice::FileModificationTime));
+            break;
+        }
+        case Change::RenamedOver: {
+            const QString tmp = path + ".new";
+            writeBytes(tmp, next);
+            QFile t(tmp);
+            QVERIFY(t.open(QIODevice::ReadWrite));
+            QVERIFY(t.setFileTime(mtime, QFileDevice::FileModificationTime));
+            t.close();
+            QFile::remove(path);
+            QVERIFY(QFile::rename(tmp, path));
+            break;
+        }
+        case Change::Removed:
+            QVERIFY(QFile::remove(path));
+            break;
+        case Change::Longer:
+            writeBytes(path, "[S]\r\nk=BBBBBBBB\r\n");
+            break;
+    }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+class TstProfile : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    int n_ = 0;
+    QString freshPath() { return dir_.filePath(QStringLiteral("f%1.ini").arg(++n_)); }
+
+  private Q_SLOTS:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    void read_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("def");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("expected");
+
+        const QByteArray base = "[S]\r\nk=v\r\nempty=\r\n";
+        QTest::newRow("present") << base << "S"
+                                 << "k"
+                                 << "d" << 1024 << "v";
+        QTest::newRow("empty value beats the default") << base << "S"
+                                                       << "empty"
+                                                       << "|||||||" << 1024 << "";
+        QTest::newRow("missing key gives the default") << base << "S"
+                                                       << "x"
+                                                       << "|||||||" << 1024 << "|||||||";
+        QTest::newRow("missing key, no default") << base << "S"
+                                                 << "x"
+                                                 << "" << 1024 << "";
+        QTest::newRow("missing section") << base << "T"
+                                         << "k"
+                                         << "d" << 1024 << "d";
+        QTest::newRow("default loses trailing blanks") << base << "S"
+                                                       << "x"
+                                                       << " d  " << 1024 << " d";
+        QTest::newRow("case of section and key")
+            << QByteArray("[ReSultats]\r\nCleMATCH=1\r\n") << "resultATS"
+            << "clematch"
+            << "d" << 1024 << "1";
+        QTest::newRow("accented names, other case")
+            << QByteArray("[\xc9t\xe9]\r\ncl\xe9=1\r\n") << QString::fromUtf8("éTÉ")
+            << QString::fromUtf8("CLÉ") << "d" << 1024 << "1";
+        QTest::newRow("blanks around names and values")
+            << QByteArray("  [ \tS  ] \r\n \t k \t= \t two  words \t \r\n") << "S"
+            << "k"
+            << "d" << 1024 << "two  words";
+        QTest::newRow("blanks around the caller's names") << base << " S\t"
+                                                          << "\tk "
+                                                          << "d" << 1024 << "v";
+        QTest::newRow("LF lines") << QByteArray("[S]\nk=v\nj=w\n") << "S"
+                                  << "j"
+                                  << "d" << 1024 << "w";
+        QTest::newRow("CR lines") << QByteArray("[S]\rk=v\rj=w\r") << "S"
+                                  << "j"
+                                  << "d" << 1024 << "w";
+        QTest::newRow("mixed lines, no final break")
+            << QByteArray("[A]\nx=1\r\n[S]\rk=v\r\nj=w") << "S"
+            << "j"
+            << "d" << 1024 << "w";
+        QTest::newRow("entry before any section") << QByteArray("k=top\r\n[S]\r\n") << "S"
+                                                  << "k"
+                                                  << "d" << 1024 << "d";
+        QTest::newRow("entry of another section")
+            << QByteArray("[A]\r\nk=a\r\n[S]\r\nj=1\r\n") << "S"
+            << "k"
+            << "d" << 1024 << "d";
+        QTest::newRow("first of two entries") << QByteArray("[S]\r\nk=1\r\nK=2\r\n") << "S"
+                                              << "k"
+                                              << "d" << 1024 << "1";
+        QTest::newRow("equals sign in the value") << QByteArray("[S]\r\nk=a=b\r\n") << "S"
+                                                  << "k"
+                                                  << "d" << 1024 << "a=b";
+        QTest::newRow("line without equals sign") << QByteArray("[S]\r\nk\r\nk=v\r\n") << "S"
+                                                  << "k"
+                                                  << "d" << 1024 << "v";
+        QTest::newRow("double quotes dropped") << QByteArray("[S]\r\nk= \"  a b  \" \r\n") << "S"
+                                               << "k"
+                                               << "d" << 1024 << "  a b  ";
+        QTest::newRow("single quotes dropped") << QByteArray("[S]\r\nk='x'\r\n") << "S"
+                                               << "k"
+                                               << "d" << 1024 << "x";
+        QTest::newRow("only one pair dropped") << QByteArray("[S]\r\nk=\"\"x\"\"\r\n") << "S"
+                                               << "k"
+                                               << "d" << 1024 << "\"x\"";
+        QTest::newRow("lone quote kept") << QByteArray("[S]\r\nk=\"\r\n") << "S"
+                                         << "k"
+                                         << "d" << 1024 << "\"";
+        QTest::newRow("unmatched quotes kept") << QByteArray("[S]\r\nk=\"x'\r\n") << "S"
+                                               << "k"
+                                               << "d" << 1024 << "\"x'";
+        QTest::newRow("value cut to size - 1") << base << "S"
+                                               << "k"
+                                               << "d" << 1 << "";
+        QTest::newRow("value cut, small buffer") << QByteArray("[S]\r\nk=abcdef\r\n") << "S"
+                                                 << "k"
+                                                 << "d" << 4 << "abc";
+        QTest::newRow("default cut too") << base << "S"
+                                         << "x"
+                                         << "abcdef" << 4 << "abc";
+        QTest::newRow("Windows-1252 bytes")
+            << QByteArray("[S]\r\nk=\xe9\x9c\x80\x81\xff\r\n") << "S"
+            << "k"
+            << "d" << 1024 << QString::fromUtf8("éœ€\u0081ÿ");
+    }
+
+    void read() {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, def);
+        QFETCH(int, size);
+        QFETCH(QString, expected);
+        const QString file = freshPath();
+        writeBytes(file, content);
+        QString out = QStringLiteral("junk");
+        const int n = getPrivateProfileString(section, key, def, out, size, file);
+        QCOMPARE(out, expected);
+        QCOMPARE(n, int(expected.size()));
+    }
+
+    void missingFileGivesDefault() {
+        const QString file = dir_.filePath("absent.ini");
+        QString out;
+        QCOMPARE(getPrivateProfileString("S", "k", "dflt", out, 1024, file), 4);
+        QCOMPARE(out, QStringLiteral("dflt"));
+        QCOMPARE(getPrivateProfileString("S", "k", "", out, 1024, file), 0);
+        QCOMPARE(out, QString());
+        QVERIFY(!QFileInfo::exists(file));
+        // A folder of that name is no file either.
+        QCOMPARE(readValue(dir_.path(), "S", "k", "dflt"), QStringLiteral("dflt"));
+    }
+
+    void longValueComesBackCut() {
+        const QString file = freshPath();
+        QString value;
+        for (int i = 0; i < 1500; ++i) value += QChar(u'a' + i % 26);
+        QVERIFY(writePrivateProfileString("S", "k", value, file));
+        QString out;
+        QCOMPARE(getPrivateProfileString("S", "k", "", out, 1024, file), 1023);
+        QCOMPARE(out, value.left(1023));
+    }
+
+    void write_data() {
+        QTest::addColumn<QByteArray>("before");  // null: no file
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+
+        QTest::newRow("file created") << QByteArray() << "S"
+                                      << "k"
+                                      << "v" << QByteArray("[S]\r\nk=v\r\n");
+        QTest::newRow("replaced in place")
+            << QByteArray("; note\r\n[A]\r\nx=1\r\n k = old \r\ny=2\r\n\r\n[B]\r\nk=b\r\n") << "A"
+            << "k"
+            << "new" << QByteArray("; note\r\n[A]\r\nx=1\r\nk=new\r\ny=2\r\n\r\n[B]\r\nk=b\r\n");
+        QTest::newRow("match without case keeps the file's names")
+            << QByteArray("[Resultats]\nCle=old\n") << "RESULTATS"
+            << "cLE"
+            << "new" << QByteArray("[Resultats]\nCle=new\n");
+        QTest::newRow("key appended at the end of its section")
+            << QByteArray("[A]\r\nx=1\r\n\r\n[B]\r\ny=2\r\n") << "A"
+            << "k"
+            << "v" << QByteArray("[A]\r\nx=1\r\nk=v\r\n\r\n[B]\r\ny=2\r\n");
+        QTest::newRow("section appended, LF file stays LF")
+            << QByteArray("[A]\nx=1\n") << "B"
+            << "k"
+            << "v" << QByteArray("[A]\nx=1\n[B]\nk=v\n");
+        QTest::newRow("no final line break") << QByteArray("[A]\r\nx=1") << "A"
+                                             << "k"
+                                             << "v" << QByteArray("[A]\r\nx=1\r\nk=v\r\n");
+        QTest::newRow("empty section at the end") << QByteArray("[A]") << "A"
+                                                  << "k"
+                                                  << "v" << QByteArray("[A]\r\nk=v\r\n");
+        QTest::newRow("empty file") << QByteArray("") << "S"
+                                    << "k"
+                                    << "v" << QByteArray("[S]\r\nk=v\r\n");
+        QTest::newRow("empty value") << QByteArray("[S]\r\nk=v\r\n") << "S"
+                                     << "k"
+                                     << "" << QByteArray("[S]\r\nk=\r\n");
+        QTest::newRow("value as written") << QByteArray() << "S"
+                                          << "k"
+                                          << " v " << QByteArray("[S]\r\nk= v \r\n");
+        QTest::newRow("line breaks in the value become blanks")
+            << QByteArray() << "S"
+            << "k"
+            << "a\r\nb\nc\rd" << QByteArray("[S]\r\nk=a  b c d\r\n");
+        QTest::newRow("Windows-1252 on disk") << QByteArray() << "S"
+                                              << "k" << QString::fromUtf8("é œ € ÿ")
+                                              << QByteArray("[S]\r\nk=\xe9 \x9c \x80 \xff\r\n");
+        QTest::newRow("characters outside the code page")
+            << QByteArray() << "S"
+            << "k" << QString::fromUtf8("a\u0101\U0001F600b") << QByteArray("[S]\r\nk=a??b\r\n");
+        QTest::newRow("other lines kept byte for byte")
+            << QByteArray("junk \x81\x8d\x8f\x90\x9d\xa0\r[A]\r\nz=\xe9\t\n") << "A"
+            << "k"
+            << "v" << QByteArray("junk \x81\x8d\x8f\x90\x9d\xa0\r[A]\r\nz=\xe9\t\nk=v\n");
+    }
+
+    void write() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        const QString file = freshPath();
+        if (!before.isNull()) writeBytes(file, before);
+        QVERIFY(writePrivateProfileString(section, key, value, file));
+        QCOMPARE(readBytes(file), after);
+    }
+
+    // Every byte reads as Windows-1252 says and is written back unchanged.
+    void everyByteRoundTrips() {
+        QByteArray bytes;
+        for (int b = 0x21; b <= 0xFF; ++b) bytes.append(char(b));
+        const QString file = freshPath();
+        writeBytes(file, "[S]\r\nk=" + bytes + "\r\n");
+        const QString text = readValue(file, "S", "k");
+        QStringDecoder icu("windows-1252");
+        if (icu.isValid()) QCOMPARE(text, QString(icu.decode(bytes)));
+        QCOMPARE(text.size(), bytes.size());
+        QCOMPARE(text.at(0x80 - 0x21), QChar(0x20AC));
+        QVERIFY(writePrivateProfileString("S", "j", text, file));
+        QCOMPARE(readBytes(file), "[S]\r\nk=" + bytes + "\r\nj=" + bytes + "\r\n");
+    }
+
+    void readsSeeOwnWrites() {
+        const QString file = freshPath();
+        for (int i = 0; i < 30; ++i) {
+            QVERIFY(writePrivateProfileString("S", "k", QString::number(i), file));
+            QCOMPARE(readValue(file, "S", "k"), QString::number(i));
+        }
+    }
+
+    void failedWriteLeavesOldFile() {
+        const QString file = freshPath();
+        writeBytes(file, "[S]\r\nk=old\r\n");
+        QCOMPARE(readValue(file, "S", "k"), QStringLiteral("old"));
+        const QStringList listing = QDir(dir_.path()).entryList(QDir::Files);
+        {
+            FailWrites fail;
+            QVERIFY(!writePrivateProfileString("S", "k", "new", file));
+            QVERIFY(!writePrivateProfileString("T", "j", "new", file));
+            const QString absent = dir_.filePath("never.ini");
+            QVERIFY(!writePrivateProfileString("S", "k", "new", absent));
+            QVERIFY(!QFileInfo::exists(absent));
+        }
+        QCOMPARE(readBytes(file), QByteArray("[S]\r\nk=old\r\n"));
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), listing);  // no temporary left
+        QCOMPARE(readValue(file, "S", "k"), QStringLiteral("old"));
+        QVERIFY(writePrivateProfileString("S", "k", "new", file));
+        QCOMPARE(readValue(file, "S", "k"), QStringLiteral("new"));
+    }
+
+    void missingFolderIsAFailedWrite() {
+        QVERIFY(!writePrivateProfileString("S", "k", "v", dir_.filePath("no/such/f.ini")));
+    }
+
+    void writeByAnotherProgram_data() {
+        QTest::addColumn<Change>("how");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("in place, same size") << Change::InPlaceSameSize << "BBBB";
+        QTest::newRow("in place, times restored") << Change::InPlaceTimesRestored << "BBBB";
+        QTest::newRow("renamed over, same size and time") << Change::RenamedOver << "BBBB";
+        QTest::newRow("removed") << Change::Removed << "dflt";
+        QTest::newRow("longer") << Change::Longer << "BBBBBBBB";
+    }
+
+    // Changed right after it was read, within one tick of the file system's clock.
+    void writeByAnotherProgram() {
+        QFETCH(Change, how);
+        QFETCH(QString, expected);
+        const QString file = freshPath();
+        QVERIFY(writePrivateProfileString("S", "k", "AAAA", file));
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
+        change(file, how);
+        QCOMPARE(readValue(file, "S", "k", "dflt"), expected);
+    }
+
+    // The same changes to files read long enough ago for their times to be trusted.
+    void writeByAnotherProgramLater() {
+        const QList<Change> all = {Change::InPlaceSameSize, Change::InPlaceTimesRestored,
+                                   Change::RenamedOver, Change::Removed, Change::Longer};
+        QStringList files;
+        for (int i = 0; i < all.size(); ++i) {
+            files << freshPath();
+            QVERIFY(writePrivateProfileString("S", "k", "AAAA", files.last()));
+        }
+        QThread::msleep(2300);
+        for (const QString& f : files)
+            QCOMPARE(readValue(f, "S", "k", "dflt"), QStringLiteral("AAAA"));
+        for (const QString& f : files)
+            QCOMPARE(readValue(f, "S", "k", "dflt"), QStringLiteral("AAAA"));
+        for (int i = 0; i < all.size(); ++i) change(files[i], all[i]);
+        const QStringList expected = {"BBBB", "BBBB", "BBBB", "dflt", "BBBBBBBB"};
+        for (int i = 0; i < all.size(); ++i)
+            QCOMPARE(readValue(files[i], "S", "k", "dflt"), expected[i]);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstProfile)
+#include "tst_profile.moc"
