@@ -129,6 +129,19 @@ void BM_CalculeClassement_Graphique(benchmark::State& state) {
 }
 BENCHMARK(BM_CalculeClassement_Graphique)->Unit(benchmark::kMillisecond);
 
+// One keyed read of the results file, the unit of the computation's cost: a
+// computation of the whole season makes about 380 of them.
+void BM_LireIni_UneCle(benchmark::State& state) {
+    Dossier d(38);
+    const app::Storage storage(d.dir.path());
+    const QString section = QStringLiteral("Resultats");
+    const QString cle = QStringLiteral("1905");
+    const QString defaut = QStringLiteral("|||||||");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(storage.LireIni(app::FichierResultats, section, cle, defaut));
+}
+BENCHMARK(BM_LireIni_UneCle);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -15,15 +15,67 @@ const QString SectionResultats = QStringLiteral("Resultats");
 
 // A club slot of a letter: 0..20 ("U" reaches 20, which is never listed);
 // -1 for anything else, which adds to no club.
-int slotDeLettre(const QString& lettre) {
+int slotDeLettre(QStringView lettre) {
     if (lettre.isEmpty()) return -1;
-    const int i = lettre.at(0).unicode() - 'A';
+    const int i = lettre.front().unicode() - 'A';
     return i >= 0 && i <= 20 ? i : -1;
+}
+
+// The eight fields of a stored result, as views into the text read. Fewer
+// than eight fields is no record (as app::ResMatch::parse); fields past the
+// eighth are ignored. Views spare the hundreds of small copies a computation
+// would otherwise make.
+struct Record {
+    QStringView EquDom, CRDom, CJDom, ButsDom, ButsExt, CJExt, CRExt, EquExt;
+};
+
+bool decoupe(const QString& valeur, Record& r) {
+    QStringView* champs[8] = {&r.EquDom,  &r.CRDom, &r.CJDom, &r.ButsDom,
+                              &r.ButsExt, &r.CJExt, &r.CRExt, &r.EquExt};
+    const QChar* texte = valeur.constData();
+    const qsizetype n = valeur.size();
+    qsizetype debut = 0;
+    int champ = 0;
+    for (qsizetype i = 0; i <= n && champ < 8; ++i) {
+        if (i < n && texte[i] != QLatin1Char('|')) continue;
+        *champs[champ++] = QStringView(texte + debut, i - debut);
+        debut = i + 1;
+    }
+    return champ == 8;
+}
+
+// A present score, as app::ScorePresent: neither empty nor "-".
+bool present(QStringView score) { return !score.isEmpty() && score != u"-"; }
+
+// A number read from a field: plain digits directly, anything else through
+// the shared reader.
+double nombre(QStringView texte) {
+    if (!texte.isEmpty() && texte.size() <= 6) {
+        int n = 0;
+        bool chiffres = true;
+        for (const QChar c : texte) {
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+                chiffres = false;
+                break;
+            }
+            n = n * 10 + (c.unicode() - '0');
+        }
+        if (chiffres) return n;
+    }
+    return platform::val(texte.toString());
 }
 
 // Adding into a 16-bit cell rounds halves to even, and a sum that leaves the
 // cell's range leaves the cell as it was.
 void ajoute(qint16& cellule, double valeur) {
+    if (valeur > -65536 && valeur < 65536) {
+        const int entier = static_cast<int>(valeur);
+        if (entier == valeur) {
+            const int somme = cellule + entier;
+            if (somme >= -32768 && somme <= 32767) cellule = static_cast<qint16>(somme);
+            return;
+        }
+    }
     const double s = cellule + valeur;
     if (!(std::fabs(s) < 40000.0)) return;
     const long long r = platform::roundHalfEven(s);
@@ -31,10 +83,21 @@ void ajoute(qint16& cellule, double valeur) {
     cellule = static_cast<qint16>(r);
 }
 
+// A whole number as a cell shows it; the usual values are made once and shared.
+QString texteEntier(int n) {
+    constexpr int Min = -200;
+    constexpr int Max = 999;
+    static const std::array<QString, Max - Min + 1> textes = [] {
+        std::array<QString, Max - Min + 1> t;
+        for (int i = Min; i <= Max; ++i) t[size_t(i - Min)] = QString::number(i);
+        return t;
+    }();
+    return n >= Min && n <= Max ? textes[size_t(n - Min)] : QString::number(n);
+}
+
 // Match day and match number, two digits each (more when the day needs them).
 QString cleMatch(int journee, int match) {
     QString cle;
-    cle.reserve(4);
     if (journee < 10 && journee >= 0) cle += QLatin1Char('0');
     cle += QString::number(journee);
     cle += QLatin1Char(char('0' + match / 10));
@@ -42,9 +105,21 @@ QString cleMatch(int journee, int match) {
     return cle;
 }
 
+// The keys of match days 0..40, made once.
+const QString& cleMatchCourante(int journee, int match) {
+    static const std::array<QString, 41 * 10> cles = [] {
+        std::array<QString, 41 * 10> t;
+        for (int j = 0; j <= 40; ++j)
+            for (int m = 0; m < 10; ++m) t[size_t(j * 10 + m)] = cleMatch(j, m);
+        return t;
+    }();
+    return cles[size_t(journee * 10 + match)];
+}
+
 // Points as the cell shows them: a single-precision value, whole numbers
 // plain, others with the decimal comma.
 QString textePoints(float points) {
+    if (points == std::trunc(points) && std::fabs(points) < 1e6f) return texteEntier(int(points));
     const double arrondi = QString::number(double(points), 'g', 7).toDouble();
     return platform::numberText(arrondi);
 }
@@ -106,13 +181,13 @@ std::array<Entree, NbLignes> trie(const std::array<double, 21>& cles, const Trie
 }
 
 // Counts one stored result into the work tables.
-void compte(const app::ResMatch& r, TablesClassement& tb, int& totalMJ, double& totalButs) {
+void compte(const Record& r, TablesClassement& tb, int& totalMJ, double& totalButs) {
     const int h = slotDeLettre(r.EquDom);
     const int a = slotDeLettre(r.EquExt);
-    const bool presentDom = app::ScorePresent(r.ButsDom);
-    const bool presentExt = app::ScorePresent(r.ButsExt);
-    const double g1 = platform::val(r.ButsDom);
-    const double g2 = platform::val(r.ButsExt);
+    const bool presentDom = present(r.ButsDom);
+    const bool presentExt = present(r.ButsExt);
+    const double g1 = nombre(r.ButsDom);
+    const double g2 = nombre(r.ButsExt);
     const bool nul = g1 == g2 && presentDom && presentExt;
 
     auto forme = [&](int t, QChar lettre) {
@@ -130,7 +205,7 @@ void compte(const app::ResMatch& r, TablesClassement& tb, int& totalMJ, double& 
     }
 
     if (h >= 0) {
-        ajoute(tb.TabFP[h], 3 * platform::val(r.CRDom) + platform::val(r.CJDom));
+        ajoute(tb.TabFP[h], 3 * nombre(r.CRDom) + nombre(r.CJDom));
         ajoute(tb.TabDelta[h], g1 - g2);
         ajoute(tb.TabBP[h], g1);
         ajoute(tb.TabBC[h], g2);
@@ -138,7 +213,7 @@ void compte(const app::ResMatch& r, TablesClassement& tb, int& totalMJ, double& 
         ajoute(tb.TabBCD[h], g2);
     }
     if (a >= 0) {
-        ajoute(tb.TabFP[a], 3 * platform::val(r.CRExt) + platform::val(r.CJExt));
+        ajoute(tb.TabFP[a], 3 * nombre(r.CRExt) + nombre(r.CJExt));
         ajoute(tb.TabDelta[a], g2 - g1);
         ajoute(tb.TabBP[a], g2);
         ajoute(tb.TabBC[a], g1);
@@ -185,26 +260,42 @@ void compte(const app::ResMatch& r, TablesClassement& tb, int& totalMJ, double& 
 
 // Goals of C minus goals of P in their mutual fixtures up to JourneeFin, each
 // record counted in the orientation of the fixture it is stored under.
-double confrontation(const app::Season& season, const app::Storage& storage, QChar P, QChar C,
-                     int JourneeFin) {
+// The letter pairs of the fixture list (after the second "|"), read once per
+// computation; a null pair for an entry of another form.
+struct Affiche {
+    QChar dom;
+    QChar ext;
+};
+using Affiches = std::array<Affiche, app::NbMatches + 1>;
+
+void litAffiches(const app::Season& season, Affiches& affiches) {
+    for (int k = 1; k <= app::NbMatches; ++k) {
+        const QString& e = season.MatchCAL[k];
+        const qsizetype barre1 = e.indexOf(QLatin1Char('|'));
+        const qsizetype barre2 = barre1 < 0 ? -1 : e.indexOf(QLatin1Char('|'), barre1 + 1);
+        if (barre2 >= 0 && e.size() == barre2 + 3)
+            affiches[k] = {e.at(barre2 + 1), e.at(barre2 + 2)};
+        else
+            affiches[k] = {};
+    }
+}
+
+double confrontation(const app::Season& season, const Affiches& affiches,
+                     const app::Storage& storage, QChar P, QChar C, int JourneeFin) {
     double butsP = 0;
     double butsC = 0;
     for (int k = 1; k <= app::NbMatches; ++k) {
+        const Affiche& a = affiches[k];
+        if (!((a.dom == P && a.ext == C) || (a.dom == C && a.ext == P))) continue;
         const QString& e = season.MatchCAL[k];
-        const int barre1 = e.indexOf(QLatin1Char('|'));
-        const int barre2 = barre1 < 0 ? -1 : e.indexOf(QLatin1Char('|'), barre1 + 1);
-        if (barre2 < 0 || e.size() != barre2 + 3) continue;
-        const QChar dom = e.at(barre2 + 1);
-        const QChar ext = e.at(barre2 + 2);
-        if (!((dom == P && ext == C) || (dom == C && ext == P))) continue;
         if (platform::val(e.left(2)) > JourneeFin) continue;
         const QString valeur = storage.LireIni(app::FichierResultats, SectionResultats,
                                                e.left(2) + e.mid(3, 2), DefautRecord);
-        app::ResMatch r;
-        if (!app::ResMatch::parse(valeur, r) || r.EquDom.isEmpty()) continue;
-        const double g1 = platform::val(r.ButsDom);
-        const double g2 = platform::val(r.ButsExt);
-        if (dom == C) {
+        Record r;
+        if (!decoupe(valeur, r) || r.EquDom.isEmpty()) continue;
+        const double g1 = nombre(r.ButsDom);
+        const double g2 = nombre(r.ButsExt);
+        if (a.dom == C) {
             butsC += g1;
             butsP += g2;
         } else {
@@ -230,14 +321,16 @@ Classement CalculeClassement(const app::Season& season, const app::Storage& stor
         c.EffaceTitre = true;
     }
     c.JourneeFin = JourneeFin;
+    for (QString& forme : tb.TabForme) forme.reserve(std::min(JourneeFin, 40));
 
     // Counting: keys generated from the match days and match numbers 00..09.
     for (int J = 1; J <= JourneeFin; ++J) {
         for (int M = 0; M < app::NbMatchesJournee; ++M) {
-            const QString valeur = storage.LireIni(app::FichierResultats, SectionResultats,
-                                                   cleMatch(J, M), DefautRecord);
-            app::ResMatch r;
-            if (!app::ResMatch::parse(valeur, r) || r.EquDom.isEmpty()) continue;
+            const QString valeur =
+                storage.LireIni(app::FichierResultats, SectionResultats,
+                                J <= 40 ? cleMatchCourante(J, M) : cleMatch(J, M), DefautRecord);
+            Record r;
+            if (!decoupe(valeur, r) || r.EquDom.isEmpty()) continue;
             compte(r, tb, c.TotalMJ, c.TotalButs);
         }
     }
@@ -250,22 +343,22 @@ Classement CalculeClassement(const app::Season& season, const app::Storage& stor
         l.equipe = t;
         l.Tclass = season.NomEQU[t];
         l.TPTS = textePoints(tb.TabPTS[t]);
-        l.TDelta = QString::number(tb.TabDelta[t]);
-        l.TBP = QString::number(tb.TabBP[t]);
-        l.TBC = QString::number(tb.TabBC[t]);
-        l.FP = QString::number(tb.TabFP[t]);
-        l.MJ = QString::number(tb.TabMJ[t]);
-        l.TBPD = QString::number(tb.TabBPD[t]);
-        l.TBPE = QString::number(tb.TabBPE[t]);
-        l.TBCD = QString::number(tb.TabBCD[t]);
-        l.TBCE = QString::number(tb.TabBCE[t]);
-        l.TPD = QString::number(tb.TabPD[t]);
-        l.TPE = QString::number(tb.TabPE[t]);
-        l.TMD = QString::number(tb.TabMD[t]);
-        l.TME = QString::number(tb.TabME[t]);
-        l.TMpD = QString::number(tb.TabMpD[t]);
-        l.TMpE = QString::number(tb.TabMpE[t]);
-        l.TMN = QString::number(tb.TabMN[t]);
+        l.TDelta = texteEntier(tb.TabDelta[t]);
+        l.TBP = texteEntier(tb.TabBP[t]);
+        l.TBC = texteEntier(tb.TabBC[t]);
+        l.FP = texteEntier(tb.TabFP[t]);
+        l.MJ = texteEntier(tb.TabMJ[t]);
+        l.TBPD = texteEntier(tb.TabBPD[t]);
+        l.TBPE = texteEntier(tb.TabBPE[t]);
+        l.TBCD = texteEntier(tb.TabBCD[t]);
+        l.TBCE = texteEntier(tb.TabBCE[t]);
+        l.TPD = texteEntier(tb.TabPD[t]);
+        l.TPE = texteEntier(tb.TabPE[t]);
+        l.TMD = texteEntier(tb.TabMD[t]);
+        l.TME = texteEntier(tb.TabME[t]);
+        l.TMpD = texteEntier(tb.TabMpD[t]);
+        l.TMpE = texteEntier(tb.TabMpE[t]);
+        l.TMN = texteEntier(tb.TabMN[t]);
         l.Forme = DerniersResultats(tb.TabForme[t]);
         l.MJSousMoyenne = 20.0 * tb.TabMJ[t] < c.TotalMJ;
     }
@@ -290,11 +383,17 @@ Classement CalculeClassement(const app::Season& season, const app::Storage& stor
 
     // Head-to-head: each entry against the previous one when their first keys
     // are equal; the first of a group keeps its key.
+    Affiches affiches;
+    bool affichesLues = false;
     for (int p = 1; p < NbLignes; ++p) {
         if (liste[p].cle != liste[p - 1].cle) continue;
+        if (!affichesLues) {
+            litAffiches(season, affiches);
+            affichesLues = true;
+        }
         const QChar P = QChar('A' + liste[p - 1].equipe);
         const QChar C = QChar('A' + liste[p].equipe);
-        const double d = confrontation(season, storage, P, C, JourneeFin);
+        const double d = confrontation(season, affiches, storage, P, C, JourneeFin);
         if (d != 0) tb.TabCle[liste[p].equipe] += d;
     }
 
