@@ -258,8 +258,6 @@ void compte(const Record& r, TablesClassement& tb, int& totalMJ, double& totalBu
     }
 }
 
-// Goals of C minus goals of P in their mutual fixtures up to JourneeFin, each
-// record counted in the orientation of the fixture it is stored under.
 // The letter pairs of the fixture list (after the second "|"), read once per
 // computation; a null pair for an entry of another form.
 struct Affiche {
@@ -280,6 +278,8 @@ void litAffiches(const app::Season& season, Affiches& affiches) {
     }
 }
 
+// Goals of C minus goals of P in their mutual fixtures up to JourneeFin, each
+// record counted in the orientation of the fixture it is stored under.
 double confrontation(const app::Season& season, const Affiches& affiches,
                      const app::Storage& storage, QChar P, QChar C, int JourneeFin) {
     double butsP = 0;
@@ -321,7 +321,7 @@ Classement CalculeClassement(const app::Season& season, const app::Storage& stor
         c.EffaceTitre = true;
     }
     c.JourneeFin = JourneeFin;
-    for (QString& forme : tb.TabForme) forme.reserve(std::min(JourneeFin, 40));
+    for (QString& forme : tb.TabForme) forme.reserve(std::clamp(JourneeFin, 0, 40));
 
     // Counting: keys generated from the match days and match numbers 00..09.
     for (int J = 1; J <= JourneeFin; ++J) {
