@@ -36,6 +36,7 @@ Main::Main(const QString& programFolder, const platform::Services& services,
     buildStandings(*this);
     buildClubs(*this);
     buildPanel(*this);
+    stackStandings();
 
     app::wireApp(*this);
     entry::wireEntry(*this);

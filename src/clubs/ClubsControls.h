@@ -1,5 +1,6 @@
 #pragma once
-// The controls and window state that this subsystem fills.
+// The controls and window state that this subsystem fills: the club sheet,
+// the club summary box and the crest strip.
 
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
@@ -9,9 +10,41 @@ class Main;
 namespace clubs {
 
 struct ClubsControls {
+    // Club summary box.
     forms::Frame* Frame3 = nullptr;
+    forms::ControlArray<forms::Label> Label11;  // (5) holds the club shown
+    forms::Image* Image2 = nullptr;             // the league logo
+    forms::Image* Image3 = nullptr;             // the club's crest
+    forms::Image* Image12 = nullptr;            // the club's standings arrow
+
+    // Crest strip: Frame9 moves through the window Frame10.
     forms::Frame* Frame10 = nullptr;
+    forms::Frame* Frame9 = nullptr;
+    forms::ControlArray<forms::Image> ImBlas;  // by club index
+    forms::Timer* Timer2 = nullptr;
+
+    // Club sheet.
     forms::Frame* FraPlanning = nullptr;
+    forms::Image* Image13 = nullptr;
+    forms::ControlArray<forms::Label> Label29;
+    forms::ListBox* List9 = nullptr;
+    // Result bars: (0..3) the quadrants, (4) the season; each holds three segments.
+    forms::ControlArray<forms::Frame> Pic;
+    forms::ControlArray<forms::Label> LabVic;
+    forms::ControlArray<forms::Label> LabNUL;
+    forms::ControlArray<forms::Label> LabDEF;
+    // Fixture rows: row 0 is designed, the first opening makes 1..37.
+    forms::ControlArray<forms::Shape> ShaRes;
+    forms::ControlArray<forms::TextBox> T1P;
+    forms::ControlArray<forms::TextBox> CR1P;
+    forms::ControlArray<forms::TextBox> CJ1P;
+    forms::ControlArray<forms::TextBox> NmP;
+    forms::ControlArray<forms::TextBox> R1P;
+    forms::ControlArray<forms::TextBox> R2P;
+    forms::ControlArray<forms::TextBox> T2P;
+    forms::ControlArray<forms::TextBox> CJ2P;
+    forms::ControlArray<forms::TextBox> CR2P;
+    forms::ControlArray<forms::Label> InfoMP;
 
     // Makes the controls at their design place and look.
     void buildClubs(Main& m);

@@ -68,6 +68,30 @@ void Control::SetFontBold(bool bold) {
     self_->setFont(toQFont(font_));
 }
 
+void Control::makeWindowless() {
+    windowless_ = true;
+    ZOrder();
+}
+
+void Control::ZOrder() {
+    if (!windowless_) {
+        self_->raise();
+        return;
+    }
+    QWidget* parent = self_->parentWidget();
+    if (!parent) return;
+    // Children are kept in stacking order, the bottom one first.
+    for (QObject* child : parent->children()) {
+        if (child == self_) continue;
+        const Control* sibling = dynamic_cast<const Control*>(child);
+        if (sibling && !sibling->windowless_) {
+            self_->stackUnder(sibling->self_);
+            return;
+        }
+    }
+    self_->raise();
+}
+
 int buttonsOf(Qt::MouseButtons buttons) {
     int b = NoButton;
     if (buttons & Qt::LeftButton) b |= LeftButton;

@@ -44,7 +44,11 @@ class Control {
     void SetToolTipText(const QString& tip) { self_->setToolTip(tip); }
 
     void SetMousePointer(const QCursor& cursor) { self_->setCursor(cursor); }
-    void ZOrder() { self_->raise(); }
+    // Brings the control to the front of its layer: labels, images, shapes and
+    // lines are drawn on their container's surface, under every other control
+    // of that container, as the toolkit draws them.
+    void ZOrder();
+    bool Windowless() const { return windowless_; }
 
     Bgr BackColor() const { return back_; }
     Bgr ForeColor() const { return fore_; }
@@ -61,6 +65,8 @@ class Control {
   protected:
     // What a new element of a control array takes from element 0.
     void copyBaseFrom(const Control& other);
+    // Called by the constructors of the controls drawn on their container.
+    void makeWindowless();
     void applyPalette();
 
   private:
@@ -69,6 +75,7 @@ class Control {
     Bgr back_ = colors::White;
     Bgr fore_ = colors::Black;
     bool transparent_ = false;
+    bool windowless_ = false;
     FontSpec font_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// A control array: elements by index, element 0 designed, further elements
-// made at run time as copies of element 0 (hidden until shown, as the
-// toolkit makes them).
+// A control array: elements by index, the first element designed (element 0,
+// or 1 for arrays indexed from 1), further elements made at run time as
+// copies of it (hidden until shown, as the toolkit makes them).
 
 #include <QWidget>
 #include <functional>
@@ -26,11 +26,11 @@ class ControlArray {
         return *element;
     }
 
-    // Makes element index as a copy of element 0, in element 0's container.
+    // Makes element index as a copy of the first element, in its container.
     T& Load(int index) {
         auto it = elements_.find(index);
         if (it != elements_.end()) return *it->second;
-        T& first = *elements_.at(0);
+        T& first = *elements_.begin()->second;
         T* element = new T(first.widget()->parentWidget());
         element->copyFrom(first);
         element->setVisible(false);

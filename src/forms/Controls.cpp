@@ -31,6 +31,7 @@ void emitMove(W* w, QMouseEvent* e) {
 // --- Label
 
 Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
+    makeWindowless();
     setTextFormat(Qt::PlainText);
     SetWordWrap(true);
     setMouseTracking(true);
@@ -42,7 +43,25 @@ Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
 void Label::SetCaption(const QString& caption) {
     if (caption == text()) return;
     setText(caption);
+    fitToText();
     Q_EMIT changed();
+}
+
+void Label::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    if (autoSize_) QLabel::setWordWrap(false);
+    fitToText();
+}
+
+void Label::fitToText() {
+    if (!autoSize_) return;
+    const QSize size = sizeHint();
+    Move(Left(), Top(), toTwips(size.width()), toTwips(size.height()));
+}
+
+void Label::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange) fitToText();
 }
 
 void Label::SetAlignment(Align align) {
@@ -60,6 +79,7 @@ void Label::copyFrom(const Label& other) {
     SetAlignment(other.align_);
     SetWordWrap(other.wordWrap());
     setFrameStyle(other.frameStyle());
+    autoSize_ = other.autoSize_;
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {
@@ -142,6 +162,14 @@ TextArea::TextArea(QWidget* parent) : QPlainTextEdit(parent), Control(this) {
     SetFont(FontSpec{});
     applyPalette();
     connect(this, &QPlainTextEdit::textChanged, this, [this] { Q_EMIT changed(); });
+}
+
+void TextArea::SetScrollBars(ScrollBars bars) {
+    const bool horizontal = (int(bars) & int(ScrollBars::Horizontal)) != 0;
+    const bool vertical = (int(bars) & int(ScrollBars::Vertical)) != 0;
+    setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(horizontal ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
 }
 
 void TextArea::mouseReleaseEvent(QMouseEvent* e) {
@@ -321,6 +349,7 @@ void Frame::paintEvent(QPaintEvent* e) {
 // --- Shape
 
 Shape::Shape(QWidget* parent) : QWidget(parent), Control(this) {
+    makeWindowless();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     SetTransparent(true);
 }
@@ -392,6 +421,7 @@ void Shape::paintEvent(QPaintEvent*) {
 // --- Line
 
 Line::Line(QWidget* parent) : QWidget(parent), Control(this) {
+    makeWindowless();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     SetTransparent(true);
 }
@@ -436,6 +466,7 @@ void Line::paintEvent(QPaintEvent*) {
 // --- Image
 
 Image::Image(QWidget* parent) : QLabel(parent), Control(this) {
+    makeWindowless();
     setMouseTracking(true);
     SetTransparent(true);
 }

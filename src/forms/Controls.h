@@ -34,6 +34,9 @@ class Label : public QLabel, public Control {
     void SetWordWrap(bool wrap) { QLabel::setWordWrap(wrap); }
     // A single-line border, as the toolkit's "fixed single" border style.
     void SetBorder(bool border);
+    // Sized to its text on one line: the caption and the font set the size.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize);
 
     void copyFrom(const Label& other);
 
@@ -49,10 +52,13 @@ class Label : public QLabel, public Control {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
+    void fitToText();
     Align align_ = Align::Left;
     bool pressed_ = false;
+    bool autoSize_ = false;
 };
 
 class TextBox : public QLineEdit, public Control {
@@ -88,6 +94,8 @@ class TextBox : public QLineEdit, public Control {
     Align align_ = Align::Left;
 };
 
+enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
+
 // A text box of several lines with a scroll bar.
 class TextArea : public QPlainTextEdit, public Control {
     Q_OBJECT
@@ -97,6 +105,9 @@ class TextArea : public QPlainTextEdit, public Control {
     void SetText(const QString& t) { setPlainText(t); }
     bool Locked() const { return isReadOnly(); }
     void SetLocked(bool locked) { setReadOnly(locked); }
+    // The bars named are always shown, the others never; without a
+    // horizontal bar long lines wrap at the box's edge.
+    void SetScrollBars(ScrollBars bars);
 
   Q_SIGNALS:
     void changed();

@@ -95,49 +95,76 @@ void SystemPrinter::printLandscape(const QImage& image) {
 
 bool HttpDownloader::download(const QString& address, const QString& path) {
     const QUrl url(address);
-    if (!url.isValid() || url.scheme() != QLatin1String("http")) return false;
+    if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host().isEmpty())
+        return false;
 
-    QNetworkAccessManager manager;
+    // The answer is written beside the old file and takes its place in one
+    // rename, only once it has arrived whole; until then the old file stays.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+
+    QNetworkAccessManager manager;  // it has no cache of its own
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setRawHeader("Cache-Control", "no-cache");
     request.setRawHeader("Pragma", "no-cache");
+    // The body as stored, so that its length can be checked against Content-Length.
+    request.setRawHeader("Accept-Encoding", "identity");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
-
-    // The new file is written beside the old one and takes its place only once
-    // the whole answer has arrived.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
 
     QNetworkReply* reply = manager.get(request);
     QEventLoop loop;
-    bool writeFailed = false;
+    bool failed = false;
+    qint64 received = 0;
     QTimer stall;
     stall.setSingleShot(true);
-    stall.setInterval(60000);
-    QObject::connect(&stall, &QTimer::timeout, reply, &QNetworkReply::abort);
+    stall.setInterval(stallTimeoutMs_);
+    QObject::connect(&stall, &QTimer::timeout, reply, [&] {
+        failed = true;
+        reply->abort();
+    });
+    QObject::connect(reply, &QNetworkReply::redirected, &loop, [&](const QUrl& to) {
+        if (to.scheme() == QLatin1String("http")) {
+            Q_EMIT reply->redirectAllowed();
+        } else {
+            failed = true;
+            reply->abort();
+        }
+    });
+    const auto write = [&] {
+        const QByteArray chunk = reply->readAll();
+        received += chunk.size();
+        if (file.write(chunk) != chunk.size()) {
+            failed = true;
+            reply->abort();
+        }
+    };
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, [&] {
         stall.start();
-        const QByteArray chunk = reply->readAll();
-        if (file.write(chunk) != chunk.size()) writeFailed = true;
+        write();
     });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &stall, qOverload<>(&QTimer::start));
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     stall.start();
+    // Window events keep running meanwhile.
     if (!reply->isFinished()) loop.exec();
+    stall.stop();
+    if (!failed) write();
 
-    const QByteArray rest = reply->readAll();
-    if (file.write(rest) != rest.size()) writeFailed = true;
+    // An error page or a transfer cut short is no file.
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool whole = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    reply->deleteLater();
-    if (!whole || writeFailed) {
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    const bool whole = !failed && reply->error() == QNetworkReply::NoError && status >= 200 &&
+                       status < 300 && status != 206 &&
+                       (!length.isValid() || length.toLongLong() == received);
+    if (!whole) {
         file.cancelWriting();
         return false;
     }
-    return file.commit() && QFileInfo::exists(path);
+    return file.commit() && QFileInfo(path).isFile();
 }
 
 void ApplicationLifecycle::endProgram() { QCoreApplication::exit(0); }

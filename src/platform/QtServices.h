@@ -38,6 +38,13 @@ public:
 class HttpDownloader : public Downloader {
 public:
     bool download(const QString& address, const QString& path) override;
+
+    // A transfer that brings nothing for this long is given up (tests shorten it).
+    void setStallTimeout(int ms) { stallTimeoutMs_ = ms; }
+    int stallTimeout() const { return stallTimeoutMs_; }
+
+private:
+    int stallTimeoutMs_ = 60000;
 };
 
 class ApplicationLifecycle : public Lifecycle {
