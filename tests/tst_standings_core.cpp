@@ -1,0 +1,169 @@
+// The standings engine against cases worked out by hand: each folder of
+// tests/golden holds a season data file, a results file (or none), the call's
+// parameters and the expected grid.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "app/Constants.h"
+#include "app/Season.h"
+#include "app/Storage.h"
+#include "platform/Numbers.h"
+#include "standings/StandingsCore.h"
+
+namespace {
+
+QString goldenDir() { return QStringLiteral(CHAMPIONNAT_TESTS_DIR "/golden"); }
+
+QStringList lines(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList out;
+    for (const QString& l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+        QString line = l;
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        out << line;
+    }
+    return out;
+}
+
+QString param(const QStringList& params, const QString& name, const QString& def) {
+    for (const QString& l : params)
+        if (l.startsWith(name + QLatin1Char('='))) return l.mid(name.size() + 1);
+    return def;
+}
+
+QString visible(const QString& text) {
+    QString t = text;
+    t.replace(QStringLiteral("\r"), QStringLiteral("\\r"))
+        .replace(QStringLiteral("\n"), QStringLiteral("\\n"));
+    return QLatin1Char('[') + t + QLatin1Char(']');
+}
+
+// The result as the expected files write it.
+QStringList render(const standings::Classement& c, int journeeFin, double D) {
+    QStringList out;
+    out << QStringLiteral("JourneeFin=%1").arg(journeeFin);
+    out << (c.EffaceTitre ? QStringLiteral("Titre=efface") : QStringLiteral("Titre=garde"));
+    out << QStringLiteral("Maj=") + visible(c.Maj);
+    out << QStringLiteral("Pseudo=") + visible(c.Pseudo);
+    for (const standings::LigneClassement& l : c.Lignes) {
+        QStringList f{QString::number(l.LabClass), l.CleRang, l.Tclass};
+        for (auto m : standings::Colonnes) f << l.*m;
+        f << l.Forme << (l.MJSousMoyenne ? QStringLiteral("V") : QStringLiteral("B"));
+        out << f.join(QLatin1Char('|'));
+    }
+    out << QStringLiteral("TotalMJ=%1").arg(c.TotalMJ);
+    out << QStringLiteral("TotalButs=") + platform::numberText(c.TotalButs);
+    out << QStringLiteral("Label19=") + visible(standings::TexteTotaux(c));
+    out << (c.MontrePremier ? QStringLiteral("Premier=oui") : QStringLiteral("Premier=non"));
+    const std::optional<QString> statut = standings::TexteStatut(c, D);
+    out << (statut ? QStringLiteral("Label28=") + visible(*statut)
+                   : QStringLiteral("Label28=cache"));
+    return out;
+}
+
+struct Programme {
+    QTemporaryDir dir;
+    app::Season season;
+    app::BonMalTable bonMal{};
+
+    explicit Programme(const QString& from) {
+        for (const QString& name : QDir(from).entryList(QDir::Files))
+            QFile::copy(from + QLatin1Char('/') + name, dir.filePath(name));
+        app::ChargeSaison(season, dir.filePath(app::FichierSaison));
+        app::ChargeBonMal(app::Storage(dir.path()), bonMal);
+    }
+    app::Storage storage() const { return app::Storage(dir.path()); }
+};
+
+}  // namespace
+
+class TstStandingsCore : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void golden_data() {
+        QTest::addColumn<QString>("folder");
+        const QDir root(goldenDir());
+        const QStringList cases = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        QVERIFY(!cases.isEmpty());
+        for (const QString& name : cases)
+            QTest::newRow(name.toUtf8().constData()) << root.filePath(name);
+    }
+
+    void golden() {
+        QFETCH(QString, folder);
+        Programme p(folder);
+        const QStringList params = lines(folder + QStringLiteral("/params.txt"));
+        int journeeFin = param(params, QStringLiteral("JourneeFin"), QStringLiteral("0")).toInt();
+        const double D = param(params, QStringLiteral("Journee"), QStringLiteral("38")).toDouble();
+        const standings::Classement c =
+            standings::CalculeClassement(p.season, p.storage(), p.bonMal, journeeFin);
+        QCOMPARE(c.JourneeFin, journeeFin);
+
+        const QStringList got = render(c, journeeFin, D);
+        const QStringList want = lines(folder + QStringLiteral("/expected.txt"));
+        for (int i = 0; i < std::max(got.size(), want.size()); ++i) {
+            const QString g = i < got.size() ? got[i] : QStringLiteral("<nothing>");
+            const QString w = i < want.size() ? want[i] : QStringLiteral("<nothing>");
+            if (g != w)
+                QFAIL(qPrintable(
+                    QStringLiteral("line %1\n   got: %2\n  want: %3").arg(i + 1).arg(g, w)));
+        }
+    }
+
+    // Every computation rereads the file: a result written between two calls
+    // shows in the second.
+    void rereadsAfterWrite() {
+        Programme p(goldenDir() + QStringLiteral("/aucun_resultat"));
+        const app::Storage storage = p.storage();
+        int jf = 0;
+        standings::Classement c = standings::CalculeClassement(p.season, storage, p.bonMal, jf);
+        QCOMPARE(c.Lignes[0].Tclass, QStringLiteral("Valbrune"));
+        storage.EcrireIni(app::FichierResultats, QStringLiteral("Resultats"),
+                          QStringLiteral("0100"), QStringLiteral("A|0|0|1|0|0|0|T"));
+        jf = 0;
+        c = standings::CalculeClassement(p.season, storage, p.bonMal, jf);
+        QCOMPARE(c.Lignes[0].Tclass, QStringLiteral("Pontval"));
+        QCOMPARE(c.Lignes[19].Tclass, QStringLiteral("Valbrune"));
+        QCOMPARE(c.Tables.TabForme[0], QStringLiteral("G"));
+    }
+
+    // The sorter's text, fair play before matches played, ascending.
+    void entreesList2() {
+        Programme p(goldenDir() + QStringLiteral("/exemple_pq"));
+        int jf = 38;
+        const standings::Classement c =
+            standings::CalculeClassement(p.season, p.storage(), p.bonMal, jf);
+        const QStringList list2 = standings::EntreesList2(c);
+        QCOMPARE(list2.size(), 20);
+        QCOMPARE(list2.last(),
+                 QStringLiteral("060212046999|Rochemer|50|12|46|34|0|1|46|0|34|0|3|0|1|0|0|0|0"));
+        QCOMPARE(list2.at(18),
+                 QStringLiteral("060212045969|Pontval|50|12|45|33|30|3|45|0|33|0|6|1|2|0|0|0|1"));
+        QCOMPARE(list2.first(),
+                 QStringLiteral("010187031999|Belcourt|0|-13|31|44|0|1|0|31|0|44|0|0|0|0|0|1|0"));
+    }
+
+    // Seven results: the last five letters, the latest last.
+    void formeCinqDerniers() {
+        QCOMPARE(standings::DerniersResultats(QStringLiteral("GGNPPGN")), QStringLiteral("NPPGN"));
+        QCOMPARE(standings::DerniersResultats(QStringLiteral("GP")), QStringLiteral("GP"));
+        QCOMPARE(standings::DerniersResultats(QString()), QString());
+    }
+
+    void texteMatchesJoues() {
+        standings::Classement c;
+        c.TotalMJ = 380;
+        QCOMPARE(standings::TexteMatchesJoues(c), QStringLiteral("50% des Matches joués"));
+        QCOMPARE(*standings::TexteMatchesJouesReplay(c, 400), QStringLiteral("95%"));
+        QVERIFY(!standings::TexteMatchesJouesReplay(c, 0));
+        c.TotalMJ = 0;
+        QCOMPARE(standings::TexteMatchesJoues(c), QStringLiteral("0% des Matches joués"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStandingsCore)
+#include "tst_standings_core.moc"
