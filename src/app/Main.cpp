@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "app/Constants.h"
+#include "app/Favourite.h"
 #include "app/Startup.h"
 #include "forms/Units.h"
 
@@ -43,6 +44,7 @@ Main::Main(const QString& programFolder, const platform::Services& services,
     standings::wireStandings(*this);
     clubs::wireClubs(*this);
     panel::wirePanel(*this);
+    app::wireFavourite(*this);
 }
 
 Main::~Main() = default;
