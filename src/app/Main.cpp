@@ -7,6 +7,7 @@
 #include "app/Favourite.h"
 #include "app/Startup.h"
 #include "forms/Units.h"
+#include "panel/Dispatcher.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ Main::Main(const QString& programFolder, const platform::Services& services,
     clubs::wireClubs(*this);
     panel::wirePanel(*this);
     app::wireFavourite(*this);
+    panel::wireDispatcher(*this);
 }
 
 Main::~Main() = default;

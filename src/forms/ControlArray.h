@@ -37,6 +37,15 @@ class ControlArray {
         return add(index, element);
     }
 
+    // Removes a run-time element; element 0 and missing elements are left alone.
+    void Unload(int index) {
+        if (index == 0) return;
+        auto it = elements_.find(index);
+        if (it == elements_.end()) return;
+        delete it->second;
+        elements_.erase(it);
+    }
+
     bool exists(int index) const { return elements_.count(index) != 0; }
     T& operator()(int index) const { return *elements_.at(index); }
     T* at(int index) const {

@@ -1,12 +1,188 @@
 #include "panel/Dispatcher.h"
 
+#include <QImage>
+#include <QPixmap>
+
+#include "app/Constants.h"
 #include "app/Main.h"
+#include "forms/Runtime.h"
+#include "platform/Dates.h"
+#include "standings/Classement.h"
 
 namespace panel {
 
+namespace {
+
+constexpr forms::Bgr Normal = 0x311B09;
+constexpr forms::Bgr Hover = 0x808000;
+constexpr forms::Bgr Grey = 0xC8C8C8;  // red, green and blue 200
+constexpr double UpdateLockDays = 0.000694;
+
+Suite Quitter(Main& m) {
+    m.close();
+    m.EndWithoutSaving();
+    return Suite::Stop;
+}
+
+Suite Aide(Main& m) {
+    forms::DoEvents();
+    m.svc.shell->open(m.config.UrlServeur + app::DossierWeb + QStringLiteral("/index.php"));
+    return Suite::Continue;
+}
+
+Suite Imprimer(Main& m) {
+    m.svc.printer->printLandscape(m.grab().toImage());
+    return Suite::Continue;
+}
+
+Suite ClassementGeneral(Main& m) {
+    standings::ClassementGeneral(m);
+    return Suite::Continue;
+}
+
+Suite TableauComplet(Main& m) {
+    standings::TableauComplet(m);
+    return Suite::Continue;
+}
+
+std::array<Block, 40> makeTable() {
+    std::array<Block, 40> t;
+    auto at = [&](int index, int stage, std::function<Suite(Main&)> run) {
+        t[size_t(index)].stage = stage;
+        t[size_t(index)].run = std::move(run);
+    };
+    // Stages as the sequence places them; blocks of later issues plug in here.
+    for (int k : {39}) at(k, 2, nullptr);
+    for (int k : {27}) at(k, 3, nullptr);
+    for (int k : {38, 35, 36, 37, 34, 33, 32, 31}) at(k, 4, nullptr);
+    for (int k : {28, 29, 25, 21, 20, 19, 17, 15, 24, 26}) at(k, 6, nullptr);
+    for (int k : {6}) at(k, 7, nullptr);
+    for (int k : {16, 9, 30, 14, 0, 1, 11, 12, 13, 2, 3, 5, 8, 18, 22, 23, 4, 7}) at(k, 8, nullptr);
+    for (int k : {10}) at(k, 9, nullptr);
+
+    for (int k : {1, 2, 3, 4, 5, 8, 9, 12, 14, 18, 19, 21, 22, 23, 25, 29, 30})
+        t[size_t(k)].guarded = true;
+
+    at(0, 8, Quitter);
+    at(4, 8, ClassementGeneral);
+    at(7, 8, Aide);
+    at(21, 6, TableauComplet);
+    for (int k : {35, 36, 37}) at(k, 4, Imprimer);
+    return t;
+}
+
+// Runs the block of index when it belongs to stage; true when the sequence stops.
+bool runStage(Main& m, int stage, int Index) {
+    const Block& block = RoutingTable()[size_t(Index)];
+    return block.stage == stage && block.run && block.run(m) == Suite::Stop;
+}
+
+void removeMatchDayButtons(Main& m) {
+    if (m.Label10.exists(1)) m.Label10(1).SetVisible(false);
+    for (int k = 2; k <= 38; ++k) m.Label10.Unload(k);
+}
+
+}  // namespace
+
+const std::array<Block, 40>& RoutingTable() {
+    static const std::array<Block, 40> table = makeTable();
+    return table;
+}
+
 void BtN_Click(Main& m, int Index) {
-    (void)m;
-    (void)Index;
+    if (Index < 0 || Index >= 40) return;
+    if (RoutingTable()[size_t(Index)].guarded && m.LongWorkRunning()) return;
+
+    // 1. Opening steps.
+    m.Frame5->SetVisible(false);
+    m.Label27(0).SetVisible(true);
+    m.Label27(1).SetVisible(true);
+    m.Label28->SetCaption(QString());
+    m.Frame11->SetVisible(false);
+    if (m.Timer2->Enabled()) m.Frame9->SetLeft(-30000);
+
+    // 2-3.
+    if (runStage(m, 2, Index)) return;
+    if (runStage(m, 3, Index)) return;
+    if (Index != 27) m.FraCon->SetVisible(false);
+
+    // 4-5.
+    if (runStage(m, 4, Index)) return;
+    m.LinHor(0).SetTop(-1000);
+    m.LinHor(1).SetTop(-1000);
+
+    // 6-7.
+    if (runStage(m, 6, Index)) return;
+    if (runStage(m, 7, Index)) return;
+    if (Index != 6) m.FraAP->SetVisible(false);
+
+    // 8-9.
+    if (runStage(m, 8, Index)) return;
+    if (runStage(m, 9, Index)) return;
+    if (Index != 10 && Index != 19 && Index != 29) removeMatchDayButtons(m);
+}
+
+bool UpdateLocked(const Main& m) {
+    const QString& last = m.BtN(9).Tag;
+    if (last.isEmpty()) return false;
+    platform::DateValue when = 0;
+    if (!platform::toDate(last, when)) return false;
+    return platform::toDateValue(m.svc.clock->now()) - when < UpdateLockDays;
+}
+
+namespace {
+
+void paintButtons(Main& m, int hovered) {
+    for (auto& [k, button] : m.BtN) button->SetBackColor(k == hovered ? Hover : Normal);
+}
+
+void paintUpdateGrey(Main& m) {
+    if (UpdateLocked(m)) m.BtN(9).SetBackColor(Grey);
+}
+
+void paintMatchDayButtons(Main& m, int hovered) {
+    if (!m.Label10.exists(1) || !m.Label10(1).Visible()) return;
+    for (int k = 1; k <= 38; ++k)
+        if (forms::Label* b = m.Label10.at(k)) b->SetBackColor(k == hovered ? Hover : Normal);
+}
+
+void windowBackground(Main& m) {
+    paintButtons(m, -1);
+    paintUpdateGrey(m);
+    paintMatchDayButtons(m, 0);
+    for (auto& [k, button] : m.LabMois) button->SetBackColor(Normal);
+    for (auto& [k, bar] : m.FraLIM) bar->SetVisible(false);
+    if (m.Frame9->Left() > -m.Frame9->Width()) m.Timer2->SetEnabled(true);
+}
+
+}  // namespace
+
+void wireDispatcher(Main& m) {
+    m.BtN.setWiring([&m](forms::Label& button) {
+        const int k = button.Index;
+        QObject::connect(&button, &forms::Label::clicked, &m, [&m, k] { BtN_Click(m, k); });
+        QObject::connect(&button, &forms::Label::mouseMoved, &m, [&m, k] {
+            paintButtons(m, k);
+            paintUpdateGrey(m);
+        });
+    });
+    m.Label10.setWiring([&m](forms::Label& button) {
+        const int k = button.Index;
+        QObject::connect(&button, &forms::Label::mouseMoved, &m,
+                         [&m, k] { paintMatchDayButtons(m, k); });
+    });
+    QObject::connect(&m, &Main::mouseMoved, &m, [&m] { windowBackground(m); });
+    QObject::connect(m.Frame1, &forms::Frame::mouseMoved, &m, [&m] { paintMatchDayButtons(m, 0); });
+    QObject::connect(m.FraDon, &forms::Frame::mouseMoved, &m, [&m] {
+        paintUpdateGrey(m);
+        paintMatchDayButtons(m, 0);
+    });
+    for (forms::Frame* frame : {m.Frame4, m.Frame6, m.FraCon, m.FraPlus, m.FraPlanning}) {
+        QObject::connect(frame, &forms::Frame::mouseMoved, &m, [&m] {
+            paintButtons(m, -1);
+            paintUpdateGrey(m);
+        });
+    }
 }
 
 }  // namespace panel

@@ -13,4 +13,12 @@ void CalculClassement(Main& m, int& JourneeFin, bool OrdreSeul);
 // Draws the evolution arrows of match day J.
 void AfficheEvol(Main& m, int J);
 
+// "Classement Général": the whole season's standings, the arrows of the
+// current match day, the form dots shown.
+void ClassementGeneral(Main& m);
+
+// "Tableau complet": as above, after choosing the current match day again and
+// forgetting the club chosen for the club sheet.
+void TableauComplet(Main& m);
+
 }  // namespace standings
