@@ -3,21 +3,314 @@
 #include "app/Constants.h"
 #include "support/TestProgram.h"
 
+using platform::MsgAnswer;
 using testing::TestProgram;
+
+namespace {
+
+const QString StaleTitle = QStringLiteral("Mise à jour");
+
+QByteArray shippedSeason() {
+    QFile f(testing::shippedSeasonPath());
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+// The shipped season with match day 1 moved to another date.
+QByteArray seasonStartingOn(const QByteArray& date) {
+    QByteArray season = shippedSeason();
+    season.replace("JOU|1|04/08/2023 20:00", "JOU|1|" + date);
+    return season;
+}
+
+int staleQuestions(const TestProgram& p) {
+    int n = 0;
+    for (const auto& shown : p.dialogs.shown)
+        if (shown.title == StaleTitle) ++n;
+    return n;
+}
+
+void setFileAge(const QString& path, const QDateTime& when) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+}  // namespace
 
 class TstStartup : public QObject {
     Q_OBJECT
-private Q_SLOTS:
+  private Q_SLOTS:
     void rendersWindow();
+    void missingSeasonFileEndsWithoutSaving();
+    void staleQuestion_data();
+    void staleQuestion();
+    void staleQuestionText();
+    void monthButtons_data();
+    void monthButtons();
+    void newsBannerAndHeads_data();
+    void newsBannerAndHeads();
+    void backupOfAnInterruptedUpdateComesBack();
+    void optionsRoundTrip();
+    void favouriteNoneRoundTrip();
+    void emptyPseudoKeepsStored();
+    void fridayDonors_data();
+    void fridayDonors();
 };
 
 void TstStartup::rendersWindow() {
     TestProgram p;
+    p.writeResults("[Texte]\r\nTexte=\r\n");
     Main& m = p.start();
     QVERIFY(!m.Ended());
+    QVERIFY(m.isVisible());
     QCOMPARE(m.windowTitle(), QStringLiteral("Championnat de  Vexlo 2 (2023 - 2024)"));
+    QCOMPARE(m.FormHeight(), 9465);
+    QCOMPARE(m.Frame10->Top(), 7335);
+    QCOMPARE(m.Frame10->Width(), 2985);
+    // Run-time rows at their steps.
+    QCOMPARE(m.R1(37).Top(), m.R1(0).Top() + 37 * 220);
+    QVERIFY(m.R1(37).Visible());
+    QVERIFY(!m.Nm(37).Visible());
+    QCOMPARE(m.Tclass(19).Top(), 3525 + 19 * 250);
+    QCOMPARE(m.ImEvol(19).Top(), 3615 + 19 * 250);
+    QCOMPARE(m.LabClass(19).Caption(), QStringLiteral("20"));
+    QCOMPARE(m.LabMois(10).Top(), m.LabMois(0).Top() + 10 * 275);
+    QCOMPARE(m.ShaForme(99).Top(), m.ShaForme(4).Top() + 19 * 250);
+    QCOMPARE(m.ShaForme(99).Left(), m.ShaForme(4).Left());
+    QVERIFY(!m.ShaForme(99).Visible());
+    // The card boxes lie over the club boxes.
+    const QObjectList siblings = m.Frame1->children();
+    QVERIFY(siblings.indexOf(m.CR1(5).widget()) > siblings.indexOf(m.T1(5).widget()));
+    QVERIFY(siblings.indexOf(m.CJ2(5).widget()) > siblings.indexOf(m.T2(5).widget()));
+    for (auto& [k, button] : m.BtN) QCOMPARE(button->BackColor(), forms::Bgr(0x311B09));
     const QString out = qEnvironmentVariable("STARTUP_PNG");
     if (!out.isEmpty()) m.grab().save(out);
+}
+
+void TstStartup::missingSeasonFileEndsWithoutSaving() {
+    TestProgram p(false);
+    Main& m = p.start();
+    QVERIFY(m.Ended());
+    QCOMPARE(p.lifecycle.ends, 1);
+    QCOMPARE(p.dialogs.shown.size(), 1);
+    QCOMPARE(p.dialogs.shown[0].prompt, QStringLiteral("Absence du fichier 2024.txt"));
+    QCOMPARE(p.dialogs.shown[0].buttons, platform::MsgButtons::Ok);
+    QCOMPARE(p.dialogs.shown[0].icon, platform::MsgIcon::None);
+    QVERIFY(p.dialogs.shown[0].title.isEmpty());
+    p.close();
+    QVERIFY(QDir(p.settingsFolder()).entryList(QDir::Files).isEmpty());
+}
+
+void TstStartup::staleQuestion_data() {
+    QTest::addColumn<bool>("withResults");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<int>("ageDays");
+    QTest::addColumn<bool>("asked");
+    const QDateTime inSeason(QDate(2023, 11, 15), QTime(12, 0));
+    const QDateTime afterSeason(QDate(2024, 6, 15), QTime(12, 0));
+    QTest::newRow("no results file") << false << inSeason << 0 << true;
+    QTest::newRow("no results file after the season") << false << afterSeason << 0 << true;
+    QTest::newRow("11 days old in the season") << true << inSeason << 11 << true;
+    QTest::newRow("11 days old after the season") << true << afterSeason << 11 << false;
+    QTest::newRow("fresh") << true << inSeason << 2 << false;
+}
+
+void TstStartup::staleQuestion() {
+    QFETCH(bool, withResults);
+    QFETCH(QDateTime, now);
+    QFETCH(int, ageDays);
+    QFETCH(bool, asked);
+    TestProgram p;
+    p.clock.set(now);
+    if (withResults) {
+        p.writeResults("[Resultats]\r\n0100=A|0|0|1|0|0|0|B\r\n");
+        setFileAge(p.resultsPath(), now.addDays(-ageDays));
+    }
+    p.start();
+    QCOMPARE(staleQuestions(p), asked ? 1 : 0);
+}
+
+void TstStartup::staleQuestionText() {
+    TestProgram p;
+    p.start();
+    QCOMPARE(staleQuestions(p), 1);
+    const auto& q = p.dialogs.shown.last();
+    QCOMPARE(q.buttons, platform::MsgButtons::YesNo);
+    QCOMPARE(q.icon, platform::MsgIcon::Question);
+    const QStringList lines = q.prompt.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines[0], QStringLiteral("Les données enregistrées sur cet ordinateur sont datées de "
+                                      "plus de 10 jours,"));
+    QCOMPARE(lines[4], QStringLiteral("- Vous pourrez à tout moment le faire en appuyant sur le "
+                                      "bouton ''Mise à jour''."));
+}
+
+void TstStartup::monthButtons_data() {
+    QTest::addColumn<QByteArray>("firstDay");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("29 July 2023") << QByteArray("29/07/2023 20:00")
+                                  << QStringList{"Juillet 2023", "Août 2023",     "Septembre 2023",
+                                                 "Octobre 2023", "Novembre 2023", "Décembre 2023",
+                                                 "Janvier 2024", "Février 2024",  "Mars 2024",
+                                                 "Avril 2024",   "Mai 2024"};
+    QTest::newRow("3 August 2023")
+        << QByteArray("03/08/2023 20:00")
+        << QStringList{"Août 2023",     "Septembre 2023", "Octobre 2023", "Novembre 2023",
+                       "Décembre 2023", "Décembre 2023",  "Janvier 2024", "Février 2024",
+                       "Mars 2024",     "Avril 2024",     "Mai 2024"};
+}
+
+void TstStartup::monthButtons() {
+    QFETCH(QByteArray, firstDay);
+    QFETCH(QStringList, captions);
+    TestProgram p;
+    p.writeFile(QStringLiteral("2024.txt"), seasonStartingOn(firstDay));
+    p.clock.set(QDateTime(QDate(2023, 11, 15), QTime(12, 0)));
+    Main& m = p.start();
+    for (int k = 0; k <= 10; ++k) {
+        QCOMPARE(m.LabMois(k).Caption(), captions[k]);
+        QVERIFY(m.LabMois(k).Visible());
+        // Green before the current month, yellow from it on.
+        const bool past = k < captions.indexOf(QStringLiteral("Novembre 2023"));
+        QCOMPARE(m.LabMois(k).ForeColor(), forms::Bgr(past ? 0x00C000 : 0x00FFFF));
+        platform::DateValue tag = 0;
+        QVERIFY(platform::toDate(m.LabMois(k).Tag, tag));
+        platform::DateValue first = 0;
+        QVERIFY(platform::toDate(QString::fromLatin1(firstDay), first));
+        QCOMPARE(tag, first + 30 * k);
+    }
+}
+
+void TstStartup::newsBannerAndHeads_data() {
+    QTest::addColumn<QByteArray>("results");
+    QTest::addColumn<bool>("banner");
+    QTest::newRow("no news") << QByteArray("[Texte]\r\nTexte=\r\n") << false;
+    QTest::newRow("news") << QByteArray("[Texte]\r\nTexte=Match en retard le 12\r\n") << true;
+}
+
+void TstStartup::newsBannerAndHeads() {
+    QFETCH(QByteArray, results);
+    QFETCH(bool, banner);
+    TestProgram p;
+    p.writeResults(results);
+    Main& m = p.start();
+    QCOMPARE(m.Frame5->Visible(), banner);
+    QCOMPARE(m.Label27(0).Visible(), !banner);
+    QCOMPARE(m.Label27(1).Visible(), !banner);
+    if (banner) QCOMPARE(m.Label14->Caption(), QStringLiteral("Match en retard le 12"));
+}
+
+void TstStartup::backupOfAnInterruptedUpdateComesBack() {
+    TestProgram p;
+    const QByteArray results = "[BonMal]\r\nC=-3\r\n[Texte]\r\nTexte=\r\n";
+    p.writeFile(QStringLiteral("ResultatsQ22024.BU"), results);
+    Main& m = p.start();
+    QCOMPARE(p.readFile(QStringLiteral("ResultatsQ22024.ini")), results);
+    QVERIFY(!QFile::exists(p.path(QStringLiteral("ResultatsQ22024.BU"))));
+    QCOMPARE(m.BonMalEquipe[2], -3.0f);
+}
+
+void TstStartup::optionsRoundTrip() {
+    TestProgram p;
+    {
+        Main& m = p.start();
+        m.Check6->SetValue(1);
+        m.List6->AddItem(QStringLiteral("Aucune"));
+        for (int i = 0; i < 20; ++i) m.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+        m.List6->SetListIndex(3);  // the club of index 2
+        m.Pseudo->SetText(QStringLiteral("Zébulon"));
+        m.MDP->SetText(QStringLiteral("s3cret"));
+        QCOMPARE(m.EqPref, m.saison.NomEQU[2]);
+        QCOMPARE(m.LabEQPref->Tag, QStringLiteral("T"));
+        p.close();
+    }
+    const QByteArray stored = [&] {
+        QByteArray all;
+        for (const QString& f : QDir(p.settingsFolder()).entryList(QDir::Files)) {
+            QFile file(QDir(p.settingsFolder()).filePath(f));
+            file.open(QIODevice::ReadOnly);
+            all += file.readAll();
+        }
+        return all;
+    }();
+    QVERIFY(!stored.contains("s3cret"));
+    Main& m = p.start();
+    QCOMPARE(m.Check5->Value(), 1);
+    QCOMPARE(m.Check6->Value(), 1);
+    QCOMPARE(m.Check4->Value(), 0);
+    QCOMPARE(m.EqPref, m.saison.NomEQU[2]);
+    QCOMPARE(m.LabEQPref->Caption(), m.saison.NomEQU[2]);
+    QCOMPARE(m.Pseudo->Text(), QStringLiteral("Zébulon"));
+    QCOMPARE(m.MDP->Text(), QStringLiteral("s3cret"));
+}
+
+void TstStartup::favouriteNoneRoundTrip() {
+    TestProgram p;
+    {
+        Main& m = p.start();
+        m.List6->AddItem(QStringLiteral("Aucune"));
+        for (int i = 0; i < 20; ++i) m.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+        m.List6->SetListIndex(5);
+        m.List6->SetListIndex(0);
+        QCOMPARE(m.EqPref, QString());
+        QCOMPARE(m.Check5->Value(), 0);
+        m.Check5->SetValue(1);  // ticked again by hand
+        p.close();
+    }
+    QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
+                                  QStringLiteral("EP")),
+             QStringLiteral("Aucune"));
+    Main& again = p.start();
+    QCOMPARE(again.Check5->Value(), 1);
+    QCOMPARE(again.EqPref, QString());
+    QCOMPARE(again.LabEQPref->Caption(), QStringLiteral("Aucune"));
+}
+
+void TstStartup::emptyPseudoKeepsStored() {
+    TestProgram p;
+    p.store().saveSetting(QStringLiteral("championnat"), QStringLiteral("Pseudo"),
+                          QStringLiteral("Pseudo"), QStringLiteral("Ancien"));
+    Main& m = p.start();
+    QCOMPARE(m.Pseudo->Text(), QStringLiteral("Ancien"));
+    m.Pseudo->SetText(QString());
+    p.close();
+    QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Pseudo"),
+                                  QStringLiteral("Pseudo")),
+             QStringLiteral("Ancien"));
+}
+
+void TstStartup::fridayDonors_data() {
+    QTest::addColumn<QString>("vset");  // "" for none stored
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<bool>("written");
+    const QDateTime friday(QDate(2023, 11, 17), QTime(18, 0));
+    QTest::newRow("Friday, none stored") << QString() << friday << true;
+    QTest::newRow("Friday, same day") << QStringLiteral("17/11/2023 09:00:00") << friday << false;
+    QTest::newRow("Friday, a week later")
+        << QStringLiteral("10/11/2023 18:00:00") << friday << true;
+    QTest::newRow("Friday, not a date") << QStringLiteral("vendredi") << friday << true;
+    QTest::newRow("not a Friday") << QString() << friday.addDays(1) << false;
+}
+
+void TstStartup::fridayDonors() {
+    QFETCH(QString, vset);
+    QFETCH(QDateTime, now);
+    QFETCH(bool, written);
+    TestProgram p;
+    p.writeResults("[Texte]\r\nTexte=\r\n");
+    if (!vset.isEmpty())
+        p.store().saveSetting(QStringLiteral("championnat"), QStringLiteral("data"),
+                              QStringLiteral("Vset"), vset);
+    p.clock.set(now);
+    p.start();
+    const QString after =
+        p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
+                             QStringLiteral("Vset"), QStringLiteral("-"));
+    if (written)
+        QCOMPARE(after, platform::dateText(platform::toDateValue(now)));
+    else
+        QCOMPARE(after, vset.isEmpty() ? QStringLiteral("-") : vset);
 }
 
 QTEST_MAIN(TstStartup)

@@ -26,7 +26,8 @@ void List6_Click(Main& m) {
 
 void wireFavourite(Main& m) {
     QObject::connect(m.List6, &forms::ListBox::clicked, &m, [&m] { List6_Click(m); });
-    QObject::connect(m.LabEQPref, &forms::Label::changed, &m, [&m] { m.LabEQPref->Tag = QStringLiteral("T"); });
+    QObject::connect(m.LabEQPref, &forms::Label::changed, &m,
+                     [&m] { m.LabEQPref->Tag = QStringLiteral("T"); });
 }
 
 }  // namespace app

@@ -12,6 +12,7 @@
 #include "forms/Runtime.h"
 #include "panel/Dispatcher.h"
 #include "panel/Donateurs.h"
+#include "panel/UpdateCore.h"
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
 #include "standings/Classement.h"
@@ -124,7 +125,8 @@ void fridayDonors(Main& m) {
     QString v = m.settings.vset();
     if (v != QLatin1String("-")) {
         platform::DateValue last = 0;
-        if (!platform::toDate(v, last) || platform::toDateValue(now) - last > 1) v = QStringLiteral("-");
+        if (!platform::toDate(v, last) || platform::toDateValue(now) - last > 1)
+            v = QStringLiteral("-");
     }
     if (v == QLatin1String("-")) {
         panel::MajDonateurs(m);
@@ -135,7 +137,8 @@ void fridayDonors(Main& m) {
 void restoreFavouriteClub(Main& m) {
     if (m.Check5->Value() != 1) return;
     m.LabEQPref->SetCaption(m.settings.favouriteClub());
-    m.EqPref = m.LabEQPref->Caption() == QLatin1String("Aucune") ? QString() : m.LabEQPref->Caption();
+    m.EqPref =
+        m.LabEQPref->Caption() == QLatin1String("Aucune") ? QString() : m.LabEQPref->Caption();
 }
 
 }  // namespace
@@ -162,6 +165,9 @@ void MainLoad(Main& m) {
         return;
     }
     ChargeSaison(m.saison, seasonPath);
+    // An update cut short by the end of the program leaves the results in the
+    // backup copy only: they come back before anything reads them.
+    if (!QFileInfo::exists(m.ini.iniPath(FichierResultats))) panel::RestaureBU(m.ini.folder());
     ChargeBonMal(m.ini, m.BonMalEquipe);
 
     // 8-10
@@ -227,13 +233,14 @@ void MainLoad(Main& m) {
 
     // 24
     if (resultsLookStale(m)) {
-        const QString question =
-            QStringLiteral("Les données enregistrées sur cet ordinateur sont datées de plus de 10 "
-                           "jours,\r\nVoulez vous télécharger les dernières données enregistrées "
-                           "?\r\nNotez que...\r\n- S'il n'y a pas eu de match depuis, c'est "
-                           "inutile.\r\n- Vous pourrez à tout moment le faire en appuyant sur le "
-                           "bouton ''Mise à jour''.");
-        if (m.svc.dialogs->msgBox(question, platform::MsgButtons::YesNo, platform::MsgIcon::Question,
+        const QString question = QStringLiteral(
+            "Les données enregistrées sur cet ordinateur sont datées de plus de 10 "
+            "jours,\r\nVoulez vous télécharger les dernières données enregistrées "
+            "?\r\nNotez que...\r\n- S'il n'y a pas eu de match depuis, c'est "
+            "inutile.\r\n- Vous pourrez à tout moment le faire en appuyant sur le "
+            "bouton ''Mise à jour''.");
+        if (m.svc.dialogs->msgBox(question, platform::MsgButtons::YesNo,
+                                  platform::MsgIcon::Question,
                                   QStringLiteral("Mise à jour")) == platform::MsgAnswer::Yes) {
             panel::BtN_Click(m, UpdateButton);
             if (m.Ended()) return;
@@ -247,8 +254,7 @@ void MainLoad(Main& m) {
     fridayDonors(m);
 
     // 28-30
-    standings::AfficheEvol(
-        m, int(platform::roundHalfEven(platform::val(m.Label25->Caption()))));
+    standings::AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.Label25->Caption()))));
     for (auto& [k, button] : m.BtN) button->SetBackColor(ButtonNormal);
     for (int k : {0, 1}) m.FraLIM(k).ZOrder();
     m.LinHor(0).ZOrder();
