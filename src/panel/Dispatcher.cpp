@@ -45,6 +45,37 @@ Suite TableauComplet(Main& m) {
     return Suite::Continue;
 }
 
+// The stops of the panel toggles: a second click closes the panel and ends the run.
+// Opening the panels comes with their own blocks.
+Suite Configuration(Main& m) {
+    if (!m.FraCon->Visible()) return Suite::Continue;
+    m.FraCon->SetVisible(false);
+    return Suite::Stop;
+}
+
+Suite APropos(Main& m) {
+    if (!m.FraAP->Visible()) return Suite::Continue;
+    m.FraAP->SetVisible(false);
+    m.Frame12->SetVisible(true);
+    return Suite::Stop;
+}
+
+Suite Partenaires(Main& m) {
+    if (!m.FraDon->Visible()) return Suite::Continue;
+    m.FraDon->SetVisible(false);
+    return Suite::Stop;
+}
+
+Suite BonusMalus(Main& m) {
+    if (!m.List8->Visible()) return Suite::Continue;
+    m.List8->SetVisible(false);
+    return Suite::Stop;
+}
+
+Suite ClassementParJournee(Main& m) {
+    return m.Label10.exists(1) && m.Label10(1).Visible() ? Suite::Stop : Suite::Continue;
+}
+
 std::array<Block, 40> makeTable() {
     std::array<Block, 40> t;
     auto at = [&](int index, int stage, std::function<Suite(Main&)> run) {
@@ -68,6 +99,11 @@ std::array<Block, 40> makeTable() {
     at(7, 8, Aide);
     at(21, 6, TableauComplet);
     for (int k : {35, 36, 37}) at(k, 4, Imprimer);
+    at(6, 7, APropos);
+    at(10, 9, ClassementParJournee);
+    at(16, 8, Partenaires);
+    at(27, 3, Configuration);
+    at(31, 4, BonusMalus);
     return t;
 }
 

@@ -1,0 +1,178 @@
+#include <QtTest>
+
+#include "app/Constants.h"
+#include "panel/Dispatcher.h"
+#include "support/TestProgram.h"
+
+using testing::TestProgram;
+
+namespace {
+
+struct Steps {
+    bool panelsClosedAtThree;  // configuration panel hidden by stage 3
+    bool rowLinesParked;       // stage 5
+    bool aboutClosed;          // stage 7
+    bool matchDayButtonsGone;  // stage 9
+};
+
+// Puts every control the common steps touch in the state they change.
+void prepare(Main& m) {
+    m.Frame5->SetVisible(true);
+    m.Label27(0).SetVisible(false);
+    m.Label27(1).SetVisible(false);
+    m.Label28->SetCaption(QStringLiteral("avis"));
+    m.Frame11->SetVisible(true);
+    m.Timer2->SetEnabled(true);
+    m.Frame9->SetLeft(1000);
+    m.FraCon->SetVisible(true);
+    m.LinHor(0).SetTop(500);
+    m.LinHor(1).SetTop(750);
+    m.FraAP->SetVisible(true);
+    m.Label10(1).SetVisible(true);
+    for (int k = 2; k <= 5; ++k) m.Label10.Load(k).SetVisible(true);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Steps)
+
+class TstDispatcher : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void commonSteps_data();
+    void commonSteps();
+    void printsOneLandscapePage();
+    void helpOpensHomePage();
+    void quitSavesOptionsAndEnds();
+    void updateButtonGreyDuringItsLock();
+    void hoverPaintsOneButton();
+    void guardRefusesStandingsDuringLongWork();
+};
+
+void TstDispatcher::commonSteps_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Steps>("steps");
+    // "Configuration" while its panel is open closes it and stops at once.
+    QTest::newRow("27 stops") << 27 << Steps{true, false, false, false};
+    // "A Propos" while open closes it and stops in stage 7.
+    QTest::newRow("6 stops") << 6 << Steps{true, true, true, false};
+    QTest::newRow("7 runs through") << 7 << Steps{true, true, true, true};
+    QTest::newRow("36 runs through") << 36 << Steps{true, true, true, true};
+    QTest::newRow("10 keeps the buttons") << 10 << Steps{true, true, true, false};
+    QTest::newRow("19 keeps the buttons") << 19 << Steps{true, true, true, false};
+    QTest::newRow("29 keeps the buttons") << 29 << Steps{true, true, true, false};
+}
+
+void TstDispatcher::commonSteps() {
+    QFETCH(int, index);
+    QFETCH(Steps, steps);
+    TestProgram p;
+    p.writeResults("[Texte]\r\nTexte=Nouvelles\r\n");
+    Main& m = p.start();
+    prepare(m);
+    if (index == 10) m.Label10(1).SetVisible(false);  // the block then goes on
+    const bool tenShown = m.Label10(1).Visible();
+
+    panel::BtN_Click(m, index);
+
+    // The opening steps run for every index.
+    QVERIFY(!m.Frame5->Visible());
+    QVERIFY(m.Label27(0).Visible());
+    QVERIFY(m.Label27(1).Visible());
+    QCOMPARE(m.Label28->Caption(), QString());
+    QVERIFY(!m.Frame11->Visible());
+    QCOMPARE(m.Frame9->Left(), -30000);
+
+    QCOMPARE(!m.FraCon->Visible(), steps.panelsClosedAtThree);
+    QCOMPARE(m.LinHor(0).Top() == -1000 && m.LinHor(1).Top() == -1000, steps.rowLinesParked);
+    QCOMPARE(!m.FraAP->Visible(), steps.aboutClosed);
+    const bool gone = !m.Label10.exists(2) && !m.Label10.exists(5) && !m.Label10(1).Visible();
+    QCOMPARE(gone, steps.matchDayButtonsGone);
+    if (!steps.matchDayButtonsGone) QCOMPARE(m.Label10(1).Visible(), tenShown);
+}
+
+void TstDispatcher::printsOneLandscapePage() {
+    TestProgram p;
+    Main& m = p.start();
+    QTest::mouseClick(&m.BtN(36), Qt::LeftButton);
+    QCOMPARE(p.printer->pages, 1);
+    QFile pdf(p.printer->path());
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    // A landscape A4 page: wider than high.
+    const QRegularExpression box(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"));
+    const auto match = box.match(QString::fromLatin1(bytes));
+    QVERIFY(match.hasMatch());
+    QVERIFY(match.captured(1).toDouble() > match.captured(2).toDouble());
+    QVERIFY(p.dialogs.shown.size() <= 1);  // only the start-up's question, no message
+}
+
+void TstDispatcher::helpOpensHomePage() {
+    TestProgram p;
+    p.writeFile(QStringLiteral("championnat.ini"),
+                "[Serveur]\r\nUrlServeur=http://127.0.0.1:8080/\r\n");
+    Main& m = p.start();
+    QTest::mouseClick(&m.BtN(7), Qt::LeftButton);
+    QCOMPARE(p.shell.opened,
+             QStringList{QStringLiteral("http://127.0.0.1:8080/Vexlo2024/index.php")});
+}
+
+void TstDispatcher::quitSavesOptionsAndEnds() {
+    TestProgram p;
+    Main& m = p.start();
+    m.Check4->SetValue(1);
+    m.Pseudo->SetText(QStringLiteral("Zoé"));
+    QTest::mouseClick(&m.BtN(0), Qt::LeftButton);
+    QCOMPARE(p.lifecycle.ends, 1);
+    QVERIFY(!m.isVisible());
+    QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
+                                  QStringLiteral("C4")),
+             QStringLiteral("1"));
+    QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Pseudo"),
+                                  QStringLiteral("Pseudo")),
+             QStringLiteral("Zoé"));
+}
+
+void TstDispatcher::updateButtonGreyDuringItsLock() {
+    TestProgram p;
+    Main& m = p.start();
+    m.BtN(9).Tag = platform::dateText(platform::toDateValue(p.clock.now().addSecs(-30)));
+    QTest::mouseMove(&m.BtN(9));
+    QCOMPARE(m.BtN(9).BackColor(), forms::Bgr(0xC8C8C8));
+    QTest::mouseMove(m.Frame6->isVisible() ? static_cast<QWidget*>(m.Frame6) : &m, QPoint(5, 5));
+    QCOMPARE(m.BtN(9).BackColor(), forms::Bgr(0xC8C8C8));
+    p.clock.advance(31);  // 61 s after the request
+    QTest::mouseMove(&m.BtN(9), QPoint(3, 3));
+    QCOMPARE(m.BtN(9).BackColor(), forms::Bgr(0x808000));
+    QTest::mouseMove(&m, QPoint(5, 5));
+    QCOMPARE(m.BtN(9).BackColor(), forms::Bgr(0x311B09));
+}
+
+void TstDispatcher::hoverPaintsOneButton() {
+    TestProgram p;
+    Main& m = p.start();
+    QTest::mouseMove(&m.BtN(20));
+    QCOMPARE(m.BtN(20).BackColor(), forms::Bgr(0x808000));
+    QTest::mouseMove(&m.BtN(27));
+    QCOMPARE(m.BtN(20).BackColor(), forms::Bgr(0x311B09));
+    QCOMPARE(m.BtN(27).BackColor(), forms::Bgr(0x808000));
+    QTest::mouseMove(&m, QPoint(5, 5));
+    QCOMPARE(m.BtN(27).BackColor(), forms::Bgr(0x311B09));
+}
+
+void TstDispatcher::guardRefusesStandingsDuringLongWork() {
+    TestProgram p;
+    Main& m = p.start();
+    m.Frame5->SetVisible(true);
+    {
+        Main::LongWork busy(m);
+        panel::BtN_Click(m, 4);  // refused: not even the opening steps run
+        QVERIFY(m.Frame5->Visible());
+        panel::BtN_Click(m, 7);  // not guarded
+        QVERIFY(!m.Frame5->Visible());
+    }
+}
+
+QTEST_MAIN(TstDispatcher)
+#include "tst_dispatcher.moc"
