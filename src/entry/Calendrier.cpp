@@ -42,8 +42,10 @@ void listMonth(Main& m, int k, const QDate& month) {
             if (platform::formatDate(date, QStringLiteral("DD MMM YY")) == today)
                 day.SetForeColor(DayToday);
         }
-        m.Label3->SetCaption(QString::number(k));
     }
+    // Also for a month without match days: otherwise hovering back to the
+    // month listed before it would leave its labels hidden.
+    m.Label3->SetCaption(QString::number(k));
 }
 
 }  // namespace
@@ -57,8 +59,7 @@ bool MoisDuBouton(const Main& m, int k, QDate& month) {
 
 void LabMois_MouseMove(Main& m, int k) {
     if (m.Check1->Value() != 0) return;
-    // A month without match days leaves Label3 alone, so it is emptied again
-    // at every hover; a month already listed only repaints the buttons.
+    // A month already listed only repaints the buttons.
     if (platform::val(m.Label3->Caption()) != k) {
         QDate month;
         if (MoisDuBouton(m, k, month)) listMonth(m, k, month);
