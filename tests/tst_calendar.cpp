@@ -138,6 +138,8 @@ void TstCalendar::currentMatchDay_data() {
         << "" << QDateTime(QDate(2023, 7, 10), QTime(12, 0)) << 0 << 1 << "0";
     QTest::newRow("before the season, year before")
         << "" << QDateTime(QDate(2022, 12, 5), QTime(12, 0)) << 0 << 1 << "11";
+    QTest::newRow("before the season, July the year before")
+        << "" << QDateTime(QDate(2022, 7, 10), QTime(12, 0)) << 0 << 1 << "11";
     QTest::newRow("hours before match day 1")
         << "" << QDateTime(QDate(2023, 8, 4), QTime(19, 59)) << 0 << 1 << "0";
     QTest::newRow("minute before match day 10") << "weekly" << w[9].addSecs(-60) << 9 << 10 << "2";
