@@ -2,6 +2,7 @@
 
 #include "app/Main.h"
 #include "app/Pictures.h"
+#include "entry/Calendrier.h"
 
 namespace entry {
 
@@ -127,6 +128,6 @@ void EntryControls::buildEntry(Main& m) {
     Label25->SetVisible(false);
 }
 
-void wireEntry(Main& m) { (void)m; }
+void wireEntry(Main& m) { wireCalendrier(m); }
 
 }  // namespace entry
