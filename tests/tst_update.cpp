@@ -241,6 +241,33 @@ class TstUpdate : public QObject {
         QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
     }
 
+    // Quitting while the download waits: nothing of the update shows after the
+    // end, and no ".BU" is left.
+    void quitWhileWaiting() {
+        Site site;
+        const QByteArray published = "[CV]\r\nCV=1.3\r\n[VersionEQU]\r\nVersionEQU=5\r\n";
+        site.publishResults(published);
+        site.publish(QStringLiteral("Q22024.txt"), "VERSION|5\r\n");
+        site.server.setStall(kResultsTarget, 400);
+        TestProgram p;
+        p.writeResults(kLocal);
+        pointAt(p, site);
+        Main& m = startQuietly(p);
+        const QByteArray season = p.readFile(kSeason);
+
+        QTimer::singleShot(100, &m, [&] { QTest::mouseClick(&m.BtN(0), Qt::LeftButton); });
+        clickUpdate(m);
+        QVERIFY(m.Ended());
+        QCOMPARE(p.lifecycle.ends, 1);
+        QVERIFY(p.dialogs.shown.isEmpty());
+        QVERIFY(p.shell.opened.isEmpty());
+        QCOMPARE(site.requestsFor(kSeasonTarget), 0);
+        QCOMPARE(p.readFile(kSeason), season);
+        QCOMPARE(p.readFile(kIni), published);
+        QVERIFY(!exists(p, kBU));
+        QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
+    }
+
     // --- The stamp's colour
 
     void colour_data() {
@@ -583,6 +610,8 @@ class TstUpdate : public QObject {
             QVERIFY(m.Frame5->Visible());
             QCOMPARE(m.LabMaj->ToolTipText(), QStringLiteral("Marc"));
             QCOMPARE(m.LabMaj->ForeColor(), Green);
+            const QString out = qEnvironmentVariable("UPDATE_PNG");
+            if (!out.isEmpty()) m.grab().save(out);
         }
         // The lock holds for the rest of the minute.
         p.clock.advance(30);

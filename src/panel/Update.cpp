@@ -54,9 +54,11 @@ void ControleVersions(Main& m) {
     // effect at the next start, and is fetched again until then.
     const QString publiee = lire(m, QStringLiteral("VersionEQU"), QStringLiteral("-"));
     if (platform::val(publiee) > m.saison.VersionEQU) {
-        if (!Telecharge(*m.svc.downloader, AdresseSaison(m.config.UrlServeur, app::TitreSaison),
-                        m.ini.path(app::FichierSaison)))
-            m.svc.dialogs->msgBox(QStringLiteral("Mise a jour incomplete"));
+        const bool recue =
+            Telecharge(*m.svc.downloader, AdresseSaison(m.config.UrlServeur, app::TitreSaison),
+                       m.ini.path(app::FichierSaison));
+        if (m.Ended()) return;
+        if (!recue) m.svc.dialogs->msgBox(QStringLiteral("Mise a jour incomplete"));
     }
 
     m.Label14->SetCaption(lire(m, QStringLiteral("Texte"), QString()));
@@ -83,6 +85,7 @@ Suite MiseAJour(Main& m) {
     if (!Telecharge(*m.svc.downloader, AdresseResultats(m.config.UrlServeur),
                     CheminResultats(folder))) {
         RestaureBU(folder);
+        if (m.Ended()) return Suite::Stop;
         forms::setScreenPointer(forms::Pointer::Default);
         m.svc.dialogs->msgBox(QStringLiteral("Erreur de connexion !"), platform::MsgButtons::Ok,
                               platform::MsgIcon::Information, app::TitreSaison);
@@ -91,8 +94,12 @@ Suite MiseAJour(Main& m) {
     }
 
     forms::DoEvents();
-    ControleVersions(m);
-    if (m.Ended()) return Suite::Stop;
+    // The program may have been quit while the download waited.
+    if (!m.Ended()) ControleVersions(m);
+    if (m.Ended()) {
+        SupprimeBU(folder);
+        return Suite::Stop;
+    }
 
     app::ChargeBonMal(m.ini, m.BonMalEquipe);
     afficheTampon(m);
