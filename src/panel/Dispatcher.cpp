@@ -6,6 +6,7 @@
 #include "app/Constants.h"
 #include "app/Main.h"
 #include "forms/Runtime.h"
+#include "panel/Update.h"
 #include "platform/Dates.h"
 #include "standings/Classement.h"
 
@@ -97,6 +98,7 @@ std::array<Block, 40> makeTable() {
     at(0, 8, Quitter);
     at(4, 8, ClassementGeneral);
     at(7, 8, Aide);
+    at(9, 8, MiseAJour);
     at(21, 6, TableauComplet);
     for (int k : {35, 36, 37}) at(k, 4, Imprimer);
     at(6, 7, APropos);
