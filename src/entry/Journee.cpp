@@ -41,7 +41,7 @@ void resetRows(Main& m) {
         if (!m.R1.exists(i)) continue;
         for (auto* array : {&m.R1, &m.R2, &m.CR1, &m.CJ1, &m.CJ2, &m.CR2}) (*array)(i).SetText({});
         for (auto* array : {&m.R1, &m.R2, &m.T1, &m.T2, &m.CJ1, &m.CJ2, &m.CR1, &m.CR2})
-            (*array)(i).SetVisible(false);
+            Cache((*array)(i));
         m.InfoM(i).SetVisible(false);
         for (auto* array : {&m.T1, &m.T2}) {
             (*array)(i).SetBackColor(White);
@@ -158,7 +158,7 @@ void AfficheJournee(Main& m, int J) {
         add(goals, platform::val(r.ButsDom));
         add(goals, platform::val(r.ButsExt));
 
-        for (auto* array : {&m.CR1, &m.CJ1, &m.CJ2, &m.CR2}) (*array)(i).SetVisible(false);
+        for (auto* array : {&m.CR1, &m.CJ1, &m.CJ2, &m.CR2}) Cache((*array)(i));
         PlaceCartons(m, i, true);
         if (!m.R1(i).Text().isEmpty() && !m.R2(i).Text().isEmpty())
             for (auto* array : {&m.CR1, &m.CJ1, &m.CJ2, &m.CR2})

@@ -44,6 +44,11 @@ bool resultsWrittenThisRun(const Main& m) {
 
 }  // namespace
 
+void Cache(forms::TextBox& box) {
+    if (box.hasFocus()) box.clearFocus();
+    box.SetVisible(false);
+}
+
 void PlaceCartons(Main& m, int i, bool outerYellow) {
     if (!m.CR1.exists(i)) return;
     m.CR1(i).SetLeft(HomeOuter);
@@ -122,7 +127,12 @@ void ValideResultats(Main& m) {
                             record.toString());
         }
         PlaceCartons(m, i, true);
-        eachCard(m, i, [](forms::TextBox& box) { box.SetVisible(!box.Text().isEmpty()); });
+        eachCard(m, i, [](forms::TextBox& box) {
+            if (box.Text().isEmpty())
+                Cache(box);
+            else
+                box.SetVisible(true);
+        });
     }
 
     m.BtN(Valider).SetVisible(false);

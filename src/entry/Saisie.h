@@ -17,6 +17,11 @@ constexpr forms::Bgr NomGagnant = 0x0000C0;
 constexpr forms::Bgr NomPerdant = 0xAAAAAA;
 constexpr forms::Bgr NomNul = 0x808000;
 
+// Hides a box of the grid. A box hidden while it has the focus drops it
+// rather than passing it on: the next box would take it and run its GotFocus
+// rule, showing the card boxes of a row nobody clicked.
+void Cache(forms::TextBox& box);
+
 // The card boxes of row i at their standard places (red outermost); with
 // outerYellow, a side without a red card has its yellow box outermost.
 void PlaceCartons(Main& m, int i, bool outerYellow);
