@@ -70,7 +70,7 @@ void TstStartup::rendersWindow() {
     QCOMPARE(m.Frame10->Width(), 2985);
     // Run-time rows at their steps.
     QCOMPARE(m.R1(37).Top(), m.R1(0).Top() + 37 * 220);
-    QVERIFY(m.R1(37).Visible());
+    QVERIFY(m.R1(9).Visible());  // the ten fixtures of the day shown
     QVERIFY(!m.Nm(37).Visible());
     QCOMPARE(m.Tclass(19).Top(), 3525 + 19 * 250);
     QCOMPARE(m.ImEvol(19).Top(), 3615 + 19 * 250);

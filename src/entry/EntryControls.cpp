@@ -3,6 +3,7 @@
 #include "app/Main.h"
 #include "app/Pictures.h"
 #include "entry/Calendrier.h"
+#include "entry/Saisie.h"
 
 namespace entry {
 
@@ -128,6 +129,31 @@ void EntryControls::buildEntry(Main& m) {
     Label25->SetVisible(false);
 }
 
-void wireEntry(Main& m) { wireCalendrier(m); }
+void wireEntry(Main& m) {
+    // Through setWiring, the rows made at start-up get the handlers too.
+    auto score = [&m](bool home) {
+        return [&m, home](forms::TextBox& box) {
+            QObject::connect(&box, &forms::TextBox::changed, &m,
+                             [&m, &box, home] { Score_Change(m, box.Index, home); });
+            QObject::connect(&box, &forms::TextBox::clicked, &m,
+                             [&m, &box] { Score_Click(m, box); });
+        };
+    };
+    m.R1.setWiring(score(true));
+    m.R2.setWiring(score(false));
+
+    auto card = [&m](bool homeYellow) {
+        return [&m, homeYellow](forms::TextBox& box) {
+            QObject::connect(&box, &forms::TextBox::changed, &m,
+                             [&m, &box] { Carton_Change(m, box); });
+            QObject::connect(&box, &forms::TextBox::gotFocus, &m,
+                             [&m, &box, homeYellow] { Carton_GotFocus(m, box, homeYellow); });
+        };
+    };
+    m.CJ1.setWiring(card(true));
+    for (auto* array : {&m.CJ2, &m.CR1, &m.CR2}) array->setWiring(card(false));
+
+    wireCalendrier(m);
+}
 
 }  // namespace entry

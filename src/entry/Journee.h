@@ -1,11 +1,12 @@
 #pragma once
-// The entry grid in match-day mode.
+// One match day in the entry grid.
 
 class Main;
 
 namespace entry {
 
-// Shows match day journee (1..38) in the entry grid.
-void AfficheJournee(Main& m, int journee);
+// Fills the entry grid with the fixtures of match day J (1..38), their stored
+// results, the title with its countdown and the day's totals.
+void AfficheJournee(Main& m, int J);
 
 }  // namespace entry

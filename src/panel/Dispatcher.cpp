@@ -5,6 +5,7 @@
 
 #include "app/Constants.h"
 #include "app/Main.h"
+#include "entry/Saisie.h"
 #include "forms/Runtime.h"
 #include "panel/Update.h"
 #include "platform/Dates.h"
@@ -33,6 +34,11 @@ Suite Aide(Main& m) {
 
 Suite Imprimer(Main& m) {
     m.svc.printer->printLandscape(m.grab().toImage());
+    return Suite::Continue;
+}
+
+Suite Valider(Main& m) {
+    entry::ValideResultats(m);
     return Suite::Continue;
 }
 
@@ -96,6 +102,7 @@ std::array<Block, 40> makeTable() {
         t[size_t(k)].guarded = true;
 
     at(0, 8, Quitter);
+    at(1, 8, Valider);
     at(4, 8, ClassementGeneral);
     at(7, 8, Aide);
     at(9, 8, MiseAJour);
