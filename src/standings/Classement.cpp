@@ -50,32 +50,38 @@ bool setBarWidth(Main& m, double width) {
     return true;
 }
 
+// A cell whose text is already the one to show is left alone: nothing to
+// lay out again or repaint, and no Change either way.
+void ecrit(forms::TextBox& cellule, const QString& texte) {
+    if (cellule.Text() != texte) cellule.SetText(texte);
+}
+
 void afficheGrille(Main& m, const Classement& c) {
     // Rows, in rank order.
     for (int i = 0; i < NbLignes; ++i) {
         const LigneClassement& l = c.Lignes[i];
-        forms::Image& fleche = m.ImEvol(i);
-        fleche.SetPicture(QPixmap());
-        fleche.SetToolTipText(QString());
-        m.Tclass(i).SetText(l.Tclass);
+        forms::Image& evol = m.ImEvol(i);
+        if (!evol.Picture().isNull()) evol.SetPicture(QPixmap());
+        evol.SetToolTipText(QString());
+        ecrit(m.Tclass(i), l.Tclass);
         m.EquipeLigne[i] = l.equipe;
-        m.TPTS(i).SetText(l.TPTS);
-        m.TDelta(i).SetText(l.TDelta);
-        m.TBP(i).SetText(l.TBP);
-        m.TBC(i).SetText(l.TBC);
-        m.MJ(i).SetText(l.MJ);
-        m.FP(i).SetText(l.FP);
-        m.TBPD(i).SetText(l.TBPD);
-        m.TBPE(i).SetText(l.TBPE);
-        m.TBCD(i).SetText(l.TBCD);
-        m.TBCE(i).SetText(l.TBCE);
-        m.TPD(i).SetText(l.TPD);
-        m.TPE(i).SetText(l.TPE);
-        m.TMD(i).SetText(l.TMD);
-        m.TME(i).SetText(l.TME);
-        m.TMpD(i).SetText(l.TMpD);
-        m.TMpE(i).SetText(l.TMpE);
-        m.TMN(i).SetText(l.TMN);
+        ecrit(m.TPTS(i), l.TPTS);
+        ecrit(m.TDelta(i), l.TDelta);
+        ecrit(m.TBP(i), l.TBP);
+        ecrit(m.TBC(i), l.TBC);
+        ecrit(m.MJ(i), l.MJ);
+        ecrit(m.FP(i), l.FP);
+        ecrit(m.TBPD(i), l.TBPD);
+        ecrit(m.TBPE(i), l.TBPE);
+        ecrit(m.TBCD(i), l.TBCD);
+        ecrit(m.TBCE(i), l.TBCE);
+        ecrit(m.TPD(i), l.TPD);
+        ecrit(m.TPE(i), l.TPE);
+        ecrit(m.TMD(i), l.TMD);
+        ecrit(m.TME(i), l.TME);
+        ecrit(m.TMpD(i), l.TMpD);
+        ecrit(m.TMpE(i), l.TMpE);
+        ecrit(m.TMN(i), l.TMN);
         m.MJ(i).SetBackColor(l.MJSousMoyenne ? VertClair : Blanc);
     }
     m.Label5->SetLeft(-15);
@@ -120,6 +126,15 @@ void afficheGrille(Main& m, const Classement& c) {
         const QString rang = QString::number(c.Lignes[i].LabClass);
         if (m.LabClass(i).Caption() != rang) m.LabClass(i).SetCaption(rang);
     }
+}
+
+// Arrow of row k: the picture of Image11(image) and its tip; an arrow that
+// already shows them is left alone.
+void fleche(Main& m, int k, int image, const QString& tip) {
+    forms::Image& f = m.ImEvol(k);
+    const QPixmap& picture = m.Image11(image).Picture();
+    if (f.Picture().cacheKey() != picture.cacheKey() || f.Picture().isNull()) f.SetPicture(picture);
+    f.SetToolTipText(tip);
 }
 
 }  // namespace
@@ -174,7 +189,9 @@ void AfficheForme(Main& m) {
     const forms::Bgr perdu = m.ShaFormeex(1).FillColor();
     const forms::Bgr nul = m.ShaFormeex(2).FillColor();
 
-    for (auto& [k, point] : m.ShaForme) point->SetVisible(false);
+    // Each dot is set once to what it ends showing, so that a redraw with the
+    // same form repaints nothing.
+    std::array<bool, 100> montre{};
     for (int i = 0; i < NbLignes; ++i) {
         const QString nom = m.Tclass(i).Text();
         int equipe = m.EquipeLigne[i];
@@ -188,8 +205,12 @@ void AfficheForme(Main& m) {
             point->SetFillColor(lettre == QLatin1Char('G')   ? gagne
                                 : lettre == QLatin1Char('N') ? nul
                                                              : perdu);
-            point->SetVisible(true);
+            montre[size_t(5 * i + k)] = true;
         }
+    }
+    for (auto& [k, point] : m.ShaForme) {
+        const bool visible = k >= 0 && k < 100 && montre[size_t(k)];
+        if (point->Visible() != visible) point->SetVisible(visible);
     }
 }
 
@@ -208,17 +229,12 @@ void AfficheEvol(Main& m, int J) {
         int i = 0;
         while (i < NbLignes && ClassPrec[i] != ClassAct[k]) ++i;
         if (i == NbLignes) continue;
-        forms::Image& fleche = m.ImEvol(k);
-        if (i > k) {
-            fleche.SetPicture(m.Image11(0).Picture());
-            fleche.SetToolTipText(QLatin1Char('+') + QString::number(i - k));
-        } else if (i < k) {
-            fleche.SetPicture(m.Image11(1).Picture());
-            fleche.SetToolTipText(QLatin1Char('-') + QString::number(k - i));
-        } else {
-            fleche.SetPicture(m.Image11(2).Picture());
-            fleche.SetToolTipText(QStringLiteral("="));
-        }
+        if (i > k)
+            fleche(m, k, 0, QLatin1Char('+') + QString::number(i - k));
+        else if (i < k)
+            fleche(m, k, 1, QLatin1Char('-') + QString::number(k - i));
+        else
+            fleche(m, k, 2, QStringLiteral("="));
     }
 }
 
