@@ -5,10 +5,16 @@ class Main;
 
 namespace standings {
 
-// Computes the standings up to match day JourneeFin (0 for the whole season);
-// in display mode fills the standings grid, in order-only mode leaves the
-// order in the Tag of the name cells.
+// Computes the standings up to match day JourneeFin (0 for the whole season,
+// written back as 38); in display mode fills the standings grid, in
+// order-only mode leaves the order in the Tag of the name cells.
 void CalculClassement(Main& m, int& JourneeFin, bool OrdreSeul);
+
+// Zone colours of the name cells and the favourite club's yellow.
+void CouleursClassement(Main& m);
+
+// Form dots of the rows the grid shows, from the last computation's letters.
+void AfficheForme(Main& m);
 
 // Draws the evolution arrows of match day J.
 void AfficheEvol(Main& m, int J);

@@ -320,6 +320,14 @@ void StandingsControls::stackStandings() {
     Text4->ZOrder();
 }
 
-void wireStandings(Main& m) { (void)m; }
+void wireStandings(Main& m) {
+    // Negative points show red, whoever writes the cell.
+    m.TPTS.setWiring([](forms::TextBox& box) {
+        QObject::connect(&box, &forms::TextBox::changed, &box, [&box] {
+            box.SetForeColor(box.Text().contains(QLatin1Char('-')) ? forms::colors::Red
+                                                                   : forms::colors::Black);
+        });
+    });
+}
 
 }  // namespace standings

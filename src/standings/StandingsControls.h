@@ -1,6 +1,9 @@
 #pragma once
 // The controls and window state that this subsystem fills.
 
+#include <QString>
+#include <array>
+
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
 
@@ -59,6 +62,12 @@ struct StandingsControls {
     forms::ControlArray<forms::Shape> ShaForme;
     forms::ControlArray<forms::Shape> ShaFormeex;
     forms::ControlArray<forms::Label> LabFormeex;
+    // Form letters of the last standings computation, by club index 0..20.
+    std::array<QString, 21> TabForme;
+    // Club index of each row as the last display wrote it; a row whose name
+    // has changed since (a ranking) is looked up by its name.
+    std::array<int, 20> EquipeLigne{20, 20, 20, 20, 20, 20, 20, 20, 20, 20,
+                                    20, 20, 20, 20, 20, 20, 20, 20, 20, 20};
 
     // Rankings menu (its buttons belong to the command panel).
     forms::Frame* Frame8 = nullptr;

@@ -1,0 +1,9 @@
+#include "standings/Possible.h"
+
+#include "app/Main.h"
+
+namespace standings {
+
+void ClassementPossible(Main& m) { (void)m; }
+
+}  // namespace standings
