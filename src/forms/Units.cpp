@@ -19,25 +19,25 @@ QString installedSans() {
 
 }  // namespace
 
-QFont toQFont(const FontSpec& spec) {
+QFont toQFont(const FontSpec& design) {
     QFont font;
-    const QString name = spec.name.toLower();
+    const QString name = design.name.toLower();
     if (name.contains(QLatin1String("sans serif")) || name == QLatin1String("arial") ||
         name == QLatin1String("tahoma") || name == QLatin1String("verdana") || name.isEmpty()) {
         const QString family = installedSans();
         if (!family.isEmpty()) font.setFamily(family);
     } else {
-        font.setFamily(spec.name);
+        font.setFamily(design.name);
     }
     font.setStyleHint(QFont::SansSerif);
     // Sizes are points at the platform's 96 dots per inch, whatever the screen says,
     // so that texts fit the designed boxes; the stand-in for "MS Sans Serif" is a
     // little wider than that face, hence the narrower size.
     const double scale = name.contains(QLatin1String("sans serif")) || name.isEmpty() ? 0.9 : 1.0;
-    font.setPixelSize(std::max(1, int(std::lround(spec.size * scale * 96.0 / 72.0))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setPixelSize(std::max(1, int(std::lround(design.size * scale * 96.0 / 72.0))));
+    font.setBold(design.bold);
+    font.setItalic(design.italic);
+    font.setUnderline(design.underline);
     return font;
 }
 
