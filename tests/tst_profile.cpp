@@ -77,6 +77,25 @@ void writeWithTime(const QString& path, const QByteArray& bytes, const QDateTime
     QVERIFY(f.setFileTime(mtime, QFileDevice::FileModificationTime));
 }
 
+// Ways another program makes a file: written there, or made in another folder
+// and then moved or hard-linked in.
+enum class Made { Written, MovedIn, LinkedIn };
+
+void make(const QString& path, const QByteArray& bytes, const QDateTime& mtime, Made how) {
+    if (how == Made::Written) return writeWithTime(path, bytes, mtime);
+    const QString other = QFileInfo(path).absolutePath() + "/../made.ini";
+    writeWithTime(other, bytes, mtime);
+    std::error_code err;
+    if (how == Made::MovedIn) {
+        std::filesystem::rename(fsPath(other), fsPath(path), err);
+        QVERIFY2(!err, err.message().c_str());
+    } else {
+        std::filesystem::create_hard_link(fsPath(other), fsPath(path), err);
+        QVERIFY2(!err, err.message().c_str());
+        QVERIFY(QFile::remove(other));
+    }
+}
+
 // Ways another program changes a file we have read. Those after Longer need the
 // file alone in a folder of its own, two levels below the temporary folder.
 enum class Change {
@@ -135,7 +154,7 @@ void change(const QString& path, Change how) {
             const QString other = folder + "/../link.ini";
             std::error_code err;
             std::filesystem::create_hard_link(fsPath(path), fsPath(other), err);
-            if (err) QSKIP("no hard links here");
+            QVERIFY2(!err, err.message().c_str());
             QFile f(other);
             QVERIFY(f.open(QIODevice::ReadWrite));
             QCOMPARE(f.write(next), next.size());
@@ -157,6 +176,7 @@ void change(const QString& path, Change how) {
 
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Check)
+Q_DECLARE_METATYPE(Made)
 
 class TstProfile : public QObject {
     Q_OBJECT
@@ -455,6 +475,7 @@ class TstProfile : public QObject {
         QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
         expectWatched(file, check);
         change(file, how);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(readValue(file, "S", "k", "dflt"), expected);
         // And the state after the change is watched in its turn.
         const bool present = QFileInfo::exists(file);
@@ -494,10 +515,16 @@ class TstProfile : public QObject {
 
     void removedThenMadeAgain_data() {
         QTest::addColumn<Check>("check");
+        QTest::addColumn<Made>("made");
         QTest::addColumn<bool>("folderToo");
         forEachCheck([](Check check, const char* by) {
-            QTest::addRow("%s: file", by) << check << false;
-            QTest::addRow("%s: file and folder", by) << check << true;
+            const auto rows = [&](const char* how, Made made) {
+                QTest::addRow("%s: file %s", by, how) << check << made << false;
+                QTest::addRow("%s: folder and file %s", by, how) << check << made << true;
+            };
+            rows("written", Made::Written);
+            rows("moved in", Made::MovedIn);
+            rows("linked in", Made::LinkedIn);
         });
     }
 
@@ -505,6 +532,7 @@ class TstProfile : public QObject {
     // however much the new file looks like the old one.
     void removedThenMadeAgain() {
         QFETCH(Check, check);
+        QFETCH(Made, made);
         QFETCH(bool, folderToo);
         const CheckBy by(check);
         const QString file = nestedPath();
@@ -517,12 +545,14 @@ class TstProfile : public QObject {
         QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
         QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
         if (folderToo) QVERIFY(QDir().mkpath(folder));
-        writeWithTime(file, "[S]\r\nk=BBBB\r\n", mtime);
+        make(file, "[S]\r\nk=BBBB\r\n", mtime, made);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("BBBB"));
         expectWatched(file, check);
         QVERIFY(QFile::remove(file));
         QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
-        writeWithTime(file, "[S]\r\nk=CCCC\r\n", mtime);
+        expectWatched(file, check);
+        make(file, "[S]\r\nk=CCCC\r\n", mtime, made);
         QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("CCCC"));
     }
 
@@ -578,7 +608,9 @@ class TstProfile : public QObject {
         b.close();
         QVERIFY(QDir().rename(folder, folder + ".old"));
         QVERIFY(QDir().mkpath(folder));
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
+        // Until every report waiting is read, and then once more.
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
         writeBytes(file, "[S]\r\nk=BBBB\r\n");
         QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("BBBB"));
     }

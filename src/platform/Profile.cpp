@@ -353,6 +353,7 @@ bool reportsEveryChange(__fsword_t type) {
         case NILFS_SUPER_MAGIC:
         case MSDOS_SUPER_MAGIC:
         case EXFAT_SUPER_MAGIC:
+        case OVERLAYFS_SUPER_MAGIC:  // containers; changes made through the mount
             return true;
         default:
             return false;
@@ -368,6 +369,7 @@ class Notifier {
     Notifier& operator=(const Notifier&) = delete;
     ~Notifier() {
         if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
     }
 
     bool available() {
