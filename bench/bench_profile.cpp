@@ -63,8 +63,18 @@ Fixture& settled() {
     return *f;
 }
 
+// Where the system reports no changes of files, each read checks the file's
+// identity instead; state.range(0) != 0 asks for that way.
+struct CheckBy {
+    explicit CheckBy(const benchmark::State& state) {
+        platform::testing::setStatOnly(state.range(0) != 0);
+    }
+    ~CheckBy() { platform::testing::setStatOnly(false); }
+};
+
 // The usual case: the file has not changed since the last computation.
 void BM_Read380_Settled(benchmark::State& state) {
+    const CheckBy by(state);
     Fixture& f = settled();
     const QString sec = QStringLiteral("Resultats"), def = QStringLiteral("|||||||");
     QString out;
@@ -76,10 +86,10 @@ void BM_Read380_Settled(benchmark::State& state) {
     }
     state.counters["file_bytes"] = double(QFile(f.file).size());
 }
-BENCHMARK(BM_Read380_Settled)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Read380_Settled)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 #ifdef Q_OS_UNIX
-// The floor: the one identity check per read that keeps reads up to date.
+// The identity check alone, as each read makes it where changes are not reported.
 void BM_Stat380(benchmark::State& state) {
     Fixture& f = settled();
     const QByteArray path = QFile::encodeName(f.file);
@@ -103,9 +113,11 @@ void BM_LireIni380_Settled(benchmark::State& state) {
 }
 BENCHMARK(BM_LireIni380_Settled)->Unit(benchmark::kMicrosecond);
 
-// Right after a save (the validation's case): the file is reparsed once, then
-// compared with the cached bytes at every read until its time stamps settle.
+// Right after a save (the validation's case): the file is reparsed once; where
+// changes are not reported, it is then compared with the cached bytes at every
+// read until its time stamps settle.
 void BM_Read380_AfterWrite(benchmark::State& state) {
+    const CheckBy by(state);
     Fixture f;
     const QString sec = QStringLiteral("Resultats"), def = QStringLiteral("|||||||");
     QString out;
@@ -121,7 +133,7 @@ void BM_Read380_AfterWrite(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_Read380_AfterWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Read380_AfterWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // One write: read, change one line, write a temporary file, sync, rename.
 void BM_WriteOne(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
+#include <filesystem>
 
 #include "platform/Profile.h"
 
@@ -38,12 +39,81 @@ struct FailWrites {
     ~FailWrites() { platform::testing::setFailWrites(false); }
 };
 
-// Ways another program changes a file we have read.
-enum class Change { InPlaceSameSize, InPlaceTimesRestored, RenamedOver, Removed, Longer };
+// How the reads find out about changes made by others: the system's reports
+// where it has them, or the file's identity at every read.
+enum class Check { Reports, Identity };
+
+struct CheckBy {
+    explicit CheckBy(Check c) { platform::testing::setStatOnly(c == Check::Identity); }
+    ~CheckBy() { platform::testing::setStatOnly(false); }
+};
+
+// Each row of rows, once per way of checking.
+template <typename F>
+void forEachCheck(F&& rows) {
+    rows(Check::Reports, "reports");
+    rows(Check::Identity, "identity");
+}
+
+// Change reports are what keeps reads cheap; where the system has them they
+// must be in use for ordinary files.
+void expectWatched(const QString& file, Check check, bool plainPath = true) {
+#ifdef Q_OS_LINUX
+    QCOMPARE(platform::testing::isWatched(file), check == Check::Reports && plainPath);
+#else
+    Q_UNUSED(check);
+    Q_UNUSED(plainPath);
+    QVERIFY(!platform::testing::isWatched(file));
+#endif
+}
+
+std::filesystem::path fsPath(const QString& p) { return std::filesystem::u8path(p.toStdString()); }
+
+// Writes bytes and gives the file the modification time mtime.
+void writeWithTime(const QString& path, const QByteArray& bytes, const QDateTime& mtime) {
+    writeBytes(path, bytes);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QVERIFY(f.setFileTime(mtime, QFileDevice::FileModificationTime));
+}
+
+// Ways another program makes a file: written there, or made in another folder
+// and then moved or hard-linked in.
+enum class Made { Written, MovedIn, LinkedIn };
+
+void make(const QString& path, const QByteArray& bytes, const QDateTime& mtime, Made how) {
+    if (how == Made::Written) return writeWithTime(path, bytes, mtime);
+    const QString other = QFileInfo(path).absolutePath() + "/../made.ini";
+    writeWithTime(other, bytes, mtime);
+    std::error_code err;
+    if (how == Made::MovedIn) {
+        std::filesystem::rename(fsPath(other), fsPath(path), err);
+        QVERIFY2(!err, err.message().c_str());
+    } else {
+        std::filesystem::create_hard_link(fsPath(other), fsPath(path), err);
+        QVERIFY2(!err, err.message().c_str());
+        QVERIFY(QFile::remove(other));
+    }
+}
+
+// Ways another program changes a file we have read. Those after Longer need the
+// file alone in a folder of its own, two levels below the temporary folder.
+enum class Change {
+    InPlaceSameSize,
+    InPlaceTimesRestored,
+    RenamedOver,
+    Removed,
+    Longer,
+    ReplacedByRename,
+    ThroughHardLink,
+    FolderRenamed,
+    ParentRenamed
+};
 
 void change(const QString& path, Change how) {
     const QByteArray next = "[S]\r\nk=BBBB\r\n";
     const QDateTime mtime = QFileInfo(path).lastModified();
+    const QString folder = QFileInfo(path).absolutePath();
     switch (how) {
         case Change::InPlaceSameSize:
         case Change::InPlaceTimesRestored: {
@@ -72,18 +142,53 @@ void change(const QString& path, Change how) {
         case Change::Longer:
             writeBytes(path, "[S]\r\nk=BBBBBBBB\r\n");
             break;
+        case Change::ReplacedByRename: {  // one step, as a careful program saves
+            const QString tmp = path + ".new";
+            writeWithTime(tmp, next, mtime);
+            std::error_code err;
+            std::filesystem::rename(fsPath(tmp), fsPath(path), err);
+            QVERIFY2(!err, err.message().c_str());
+            break;
+        }
+        case Change::ThroughHardLink: {  // the same file under a name in another folder
+            const QString other = folder + "/../link.ini";
+            std::error_code err;
+            std::filesystem::create_hard_link(fsPath(path), fsPath(other), err);
+            QVERIFY2(!err, err.message().c_str());
+            QFile f(other);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QCOMPARE(f.write(next), next.size());
+            QVERIFY(f.setFileTime(mtime, QFileDevice::FileModificationTime));
+            break;
+        }
+        case Change::FolderRenamed:
+        case Change::ParentRenamed: {  // a new folder of the same name holds a new file
+            const QString moved = how == Change::FolderRenamed ? folder : QFileInfo(folder).path();
+            QVERIFY(QDir().rename(moved, moved + ".old"));
+            QVERIFY(QDir().mkpath(folder));
+            writeWithTime(path, next, mtime);
+            break;
+        }
     }
 }
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Check)
+Q_DECLARE_METATYPE(Made)
 
 class TstProfile : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     int n_ = 0;
     QString freshPath() { return dir_.filePath(QStringLiteral("f%1.ini").arg(++n_)); }
+    // A file alone in its folder: temporary folder/cN/sub/f.ini.
+    QString nestedPath() {
+        const QString folder = dir_.filePath(QStringLiteral("c%1/sub").arg(++n_));
+        if (!QDir().mkpath(folder)) return {};
+        return folder + "/f.ini";
+    }
 
   private Q_SLOTS:
     void initTestCase() { QVERIFY(dir_.isValid()); }
@@ -339,31 +444,59 @@ class TstProfile : public QObject {
     }
 
     void writeByAnotherProgram_data() {
+        QTest::addColumn<Check>("check");
         QTest::addColumn<Change>("how");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("in place, same size") << Change::InPlaceSameSize << "BBBB";
-        QTest::newRow("in place, times restored") << Change::InPlaceTimesRestored << "BBBB";
-        QTest::newRow("renamed over, same size and time") << Change::RenamedOver << "BBBB";
-        QTest::newRow("removed") << Change::Removed << "dflt";
-        QTest::newRow("longer") << Change::Longer << "BBBBBBBB";
+        forEachCheck([](Check check, const char* by) {
+            const auto row = [&](const char* name, Change how, const char* expected) {
+                QTest::addRow("%s: %s", by, name) << check << how << QString(expected);
+            };
+            row("in place, same size", Change::InPlaceSameSize, "BBBB");
+            row("in place, times restored", Change::InPlaceTimesRestored, "BBBB");
+            row("renamed over, same size and time", Change::RenamedOver, "BBBB");
+            row("removed", Change::Removed, "dflt");
+            row("longer", Change::Longer, "BBBBBBBB");
+            row("replaced by a rename, same size and time", Change::ReplacedByRename, "BBBB");
+            row("written through a hard link", Change::ThroughHardLink, "BBBB");
+            row("folder renamed, same name made anew", Change::FolderRenamed, "BBBB");
+            row("parent folder renamed, made anew", Change::ParentRenamed, "BBBB");
+        });
     }
 
     // Changed right after it was read, within one tick of the file system's clock.
     void writeByAnotherProgram() {
+        QFETCH(Check, check);
         QFETCH(Change, how);
         QFETCH(QString, expected);
-        const QString file = freshPath();
+        const CheckBy by(check);
+        const QString file = nestedPath();
         QVERIFY(writePrivateProfileString("S", "k", "AAAA", file));
         QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
         QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
+        expectWatched(file, check);
         change(file, how);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(readValue(file, "S", "k", "dflt"), expected);
+        // And the state after the change is watched in its turn.
+        const bool present = QFileInfo::exists(file);
+        change(file, present ? Change::InPlaceTimesRestored : Change::Longer);
+        QCOMPARE(readValue(file, "S", "k", "dflt"), present ? "BBBB" : "BBBBBBBB");
+        writeBytes(file, "[S]\r\nk=CCCC\r\n");
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("CCCC"));
+    }
+
+    void writeByAnotherProgramLater_data() {
+        QTest::addColumn<Check>("check");
+        forEachCheck([](Check check, const char* by) { QTest::newRow(by) << check; });
     }
 
     // The same changes to files read long enough ago for their times to be trusted.
     void writeByAnotherProgramLater() {
+        QFETCH(Check, check);
+        const CheckBy by(check);
         const QList<Change> all = {Change::InPlaceSameSize, Change::InPlaceTimesRestored,
-                                   Change::RenamedOver, Change::Removed, Change::Longer};
+                                   Change::RenamedOver,     Change::Removed,
+                                   Change::Longer,          Change::ReplacedByRename};
         QStringList files;
         for (int i = 0; i < all.size(); ++i) {
             files << freshPath();
@@ -375,10 +508,113 @@ class TstProfile : public QObject {
         for (const QString& f : files)
             QCOMPARE(readValue(f, "S", "k", "dflt"), QStringLiteral("AAAA"));
         for (int i = 0; i < all.size(); ++i) change(files[i], all[i]);
-        const QStringList expected = {"BBBB", "BBBB", "BBBB", "dflt", "BBBBBBBB"};
+        const QStringList expected = {"BBBB", "BBBB", "BBBB", "dflt", "BBBBBBBB", "BBBB"};
         for (int i = 0; i < all.size(); ++i)
             QCOMPARE(readValue(files[i], "S", "k", "dflt"), expected[i]);
     }
+
+    void removedThenMadeAgain_data() {
+        QTest::addColumn<Check>("check");
+        QTest::addColumn<Made>("made");
+        QTest::addColumn<bool>("folderToo");
+        forEachCheck([](Check check, const char* by) {
+            const auto rows = [&](const char* how, Made made) {
+                QTest::addRow("%s: file %s", by, how) << check << made << false;
+                QTest::addRow("%s: folder and file %s", by, how) << check << made << true;
+            };
+            rows("written", Made::Written);
+            rows("moved in", Made::MovedIn);
+            rows("linked in", Made::LinkedIn);
+        });
+    }
+
+    // A missing file reads as the default, and as what it holds once made,
+    // however much the new file looks like the old one.
+    void removedThenMadeAgain() {
+        QFETCH(Check, check);
+        QFETCH(Made, made);
+        QFETCH(bool, folderToo);
+        const CheckBy by(check);
+        const QString file = nestedPath();
+        const QString folder = QFileInfo(file).absolutePath();
+        writeBytes(file, "[S]\r\nk=AAAA\r\n");
+        const QDateTime mtime = QFileInfo(file).lastModified();
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
+        QVERIFY(QFile::remove(file));
+        if (folderToo) QVERIFY(QDir(folder).removeRecursively());
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
+        if (folderToo) QVERIFY(QDir().mkpath(folder));
+        make(file, "[S]\r\nk=BBBB\r\n", mtime, made);
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("BBBB"));
+        expectWatched(file, check);
+        QVERIFY(QFile::remove(file));
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
+        expectWatched(file, check);
+        make(file, "[S]\r\nk=CCCC\r\n", mtime, made);
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("CCCC"));
+    }
+
+#ifdef Q_OS_UNIX
+    void linkedFolder_data() {
+        QTest::addColumn<Check>("check");
+        forEachCheck([](Check check, const char* by) { QTest::newRow(by) << check; });
+    }
+
+    // Through a symbolic link, a path names whatever the link points to now.
+    void linkedFolder() {
+        QFETCH(Check, check);
+        const CheckBy by(check);
+        const QString base = QFileInfo(nestedPath()).absolutePath();
+        QVERIFY(QDir().mkpath(base + "/a") && QDir().mkpath(base + "/b"));
+        writeBytes(base + "/a/f.ini", "[S]\r\nk=AAAA\r\n");
+        writeWithTime(base + "/b/f.ini", "[S]\r\nk=BBBB\r\n",
+                      QFileInfo(base + "/a/f.ini").lastModified());
+        QVERIFY(QFile::link(base + "/a", base + "/ln"));
+        const QString file = base + "/ln/f.ini";
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
+        expectWatched(file, check, false);
+        QVERIFY(QFile::remove(base + "/ln"));
+        QVERIFY(QFile::link(base + "/b", base + "/ln"));
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("BBBB"));
+    }
+#endif
+
+#ifdef Q_OS_LINUX
+    // When the system drops reports (its queue is full), nothing learnt from
+    // them may be trusted: here, that the folder is still the one watched.
+    void reportsLost() {
+        QFile limitFile("/proc/sys/fs/inotify/max_queued_events");
+        if (!limitFile.open(QIODevice::ReadOnly)) QSKIP("queue length unknown");
+        const int limit = limitFile.readAll().trimmed().toInt();
+        if (limit <= 0 || limit > 1'000'000) QSKIP("queue too long to fill here");
+
+        const QString file = nestedPath();
+        const QString folder = QFileInfo(file).absolutePath();
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
+        QVERIFY(platform::testing::isWatched(file));
+
+        // Writes to two other files of the folder, in turn, so that none merges.
+        QFile a(folder + "/a"), b(folder + "/b");
+        QVERIFY(a.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        QVERIFY(b.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        for (int i = 0; i <= limit / 2 + 10; ++i) {
+            QCOMPARE(a.write("x", 1), 1);
+            QCOMPARE(b.write("x", 1), 1);
+        }
+        a.close();
+        b.close();
+        QVERIFY(QDir().rename(folder, folder + ".old"));
+        QVERIFY(QDir().mkpath(folder));
+        // Until every report waiting is read, and then once more.
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
+        writeBytes(file, "[S]\r\nk=BBBB\r\n");
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("BBBB"));
+    }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TstProfile)

@@ -19,6 +19,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#ifdef Q_OS_LINUX
+#include <linux/magic.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
+#include <sys/vfs.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <unordered_set>
+#endif
 #else
 #include <QDateTime>
 #endif
@@ -101,7 +111,22 @@ struct CiHash {
 
 struct CiEqual {
     bool operator()(const QString& a, const QString& b) const noexcept {
-        return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
+        // Keys of one table mostly differ in an ASCII character: decide those here.
+        const qsizetype n = a.size();
+        if (n == b.size()) {
+            const QChar* p = a.constData();
+            const QChar* q = b.constData();
+            qsizetype i = 0;
+            for (; i < n; ++i) {
+                char16_t x = p[i].unicode(), y = q[i].unicode();
+                if (x >= 0x80 || y >= 0x80) break;
+                if (x >= 'A' && x <= 'Z') x += 'a' - 'A';
+                if (y >= 'A' && y <= 'Z') y += 'a' - 'A';
+                if (x != y) return false;
+            }
+            if (i == n) return true;
+        }
+        return a.compare(b, Qt::CaseInsensitive) == 0;
     }
 };
 
@@ -117,10 +142,11 @@ QStringView trimBlanks(QStringView s) {
     return s.mid(b, e - b);
 }
 
-// The caller's names, without allocating when there is nothing to trim.
-QString trimmedName(const QString& s) {
+// The caller's names, without a copy when there is nothing to trim.
+const QString& trimmedName(const QString& s, QString& store) {
     if (s.isEmpty() || (!isBlank(s.front()) && !isBlank(s.back()))) return s;
-    return trimBlanks(s).toString();
+    store = trimBlanks(s).toString();
+    return store;
 }
 
 // "[name]" gives name; anything else gives a null view.
@@ -175,12 +201,16 @@ SectionMap parse(const QByteArray& bytes) {
 }
 
 // ---------------------------------------------------------------------------
-// The parsed files, each checked against the file's identity at every read.
+// The parsed files. A read must see the last write, also one made by another
+// program a moment before it. Where the kernel reports changes (inotify on
+// Linux), it queues its report inside the writer's own call, so a read only has
+// to ask whether a report is waiting. Elsewhere, and for files whose changes
+// could go unreported, every read checks the file's identity.
 //
 // A change within the file system's timestamp granularity can leave size and
-// times as they were, so an entry whose times are not clearly older than the
-// moment it was read is not trusted on its identity alone: until it settles,
-// every read compares the file's bytes with the cached ones.
+// times as they were, so an identity-checked entry whose times are not clearly
+// older than the moment it was read is not trusted on its identity alone:
+// until it settles, every read compares the file's bytes with the cached ones.
 
 // Times with a fraction of a second come from a clock ticking at least every
 // 16 ms; whole seconds may be the 1 s or 2 s stamps of older file systems.
@@ -202,9 +232,15 @@ struct Entry {
     FileId id;
     bool loaded = false;
     bool settled = false;
+    bool watched = false;  // kept current by change reports, not by its identity
+    bool absent = false;   // watched, and no regular file there
     QByteArray raw;
     SectionMap sections;
 };
+
+// How reading a file went. Missing: no regular file we may read there; Link:
+// the name is a symbolic link and links were not to be followed.
+enum class Opened { Ok, Missing, Link, Failed };
 
 #ifdef Q_OS_UNIX
 std::int64_t toNs(const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
@@ -233,12 +269,22 @@ bool statFile(const Entry& e, FileId& id) {
 }
 
 // The bytes, then the identity of what was read.
-bool readFile(const Entry& e, QByteArray& bytes, FileId& id) {
-    const int fd = ::open(e.nativePath.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+Opened readFile(const QByteArray& path, bool noFollow, QByteArray& bytes, FileId& id) {
+    // Non-blocking: a pipe put in the file's place must not hang the reader.
+    const int fd =
+        ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | (noFollow ? O_NOFOLLOW : 0));
+    if (fd < 0) {
+        if (noFollow && errno == ELOOP) return Opened::Link;
+        return errno == ENOENT || errno == ENOTDIR || errno == EACCES ? Opened::Missing
+                                                                      : Opened::Failed;
+    }
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (ok) {
+    Opened result = Opened::Ok;
+    if (::fstat(fd, &st) != 0) {
+        result = Opened::Failed;
+    } else if (!S_ISREG(st.st_mode)) {
+        result = Opened::Missing;
+    } else {
         bytes.resize(qsizetype(st.st_size));
         qsizetype got = 0;
         for (;;) {
@@ -246,18 +292,18 @@ bool readFile(const Entry& e, QByteArray& bytes, FileId& id) {
             const ssize_t r = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
             if (r < 0 && errno == EINTR) continue;
             if (r < 0) {
-                ok = false;
+                result = Opened::Failed;
                 break;
             }
             if (r == 0) break;
             got += r;
         }
         bytes.resize(got);
-        ok = ok && ::fstat(fd, &st) == 0;
-        if (ok) id = idOf(st);
+        if (result == Opened::Ok && ::fstat(fd, &st) != 0) result = Opened::Failed;
+        if (result == Opened::Ok) id = idOf(st);
     }
     ::close(fd);
-    return ok;
+    return result;
 }
 #else
 std::int64_t nowNs() { return QDateTime::currentMSecsSinceEpoch() * 1'000'000; }
@@ -271,40 +317,264 @@ bool statFile(const Entry& e, FileId& id) {
     return true;
 }
 
-bool readFile(const Entry& e, QByteArray& bytes, FileId& id) {
-    QFile f(QFile::decodeName(e.nativePath));
-    if (!f.open(QIODevice::ReadOnly)) return false;
+Opened readFile(const QByteArray& path, bool, QByteArray& bytes, FileId& id) {
+    QFile f(QFile::decodeName(path));
+    if (!f.open(QIODevice::ReadOnly)) return Opened::Missing;
     bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError) return false;
+    if (f.error() != QFileDevice::NoError) return Opened::Failed;
     f.close();
-    return statFile(e, id);
+    Entry e;
+    e.nativePath = path;
+    return statFile(e, id) ? Opened::Ok : Opened::Failed;
 }
+#endif
+
+#ifdef Q_OS_LINUX
+// What a cached file's own watch reports: its content or attributes changed,
+// whichever name it was written through.
+constexpr std::uint32_t kFileEvents = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE;
+// A folder on the way to a cached file matters only if it is renamed or removed.
+constexpr std::uint32_t kPathEvents = IN_DELETE_SELF | IN_MOVE_SELF;
+// The folder holding a cached file: any change of its entries, or of itself.
+constexpr std::uint32_t kFolderEvents = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVED_TO |
+                                        IN_MOVED_FROM | IN_CREATE | IN_DELETE | kPathEvents;
+
+// File systems whose every change goes through this kernel. On a network or
+// user-space file system a change made elsewhere would go unreported.
+bool reportsEveryChange(__fsword_t type) {
+    switch (type) {
+        case EXT4_SUPER_MAGIC:  // also ext2 and ext3
+        case BTRFS_SUPER_MAGIC:
+        case XFS_SUPER_MAGIC:
+        case F2FS_SUPER_MAGIC:
+        case TMPFS_MAGIC:
+        case RAMFS_MAGIC:
+        case REISERFS_SUPER_MAGIC:
+        case NILFS_SUPER_MAGIC:
+        case MSDOS_SUPER_MAGIC:
+        case EXFAT_SUPER_MAGIC:
+        case OVERLAYFS_SUPER_MAGIC:  // containers; changes made through the mount
+            return true;
+        default:
+            return false;
+    }
+}
+
+// One inotify instance for all cached files. Any report about a watch we keep
+// drops every cache: changes are rare, and the next read reloads what it needs.
+class Notifier {
+  public:
+    Notifier() = default;
+    Notifier(const Notifier&) = delete;
+    Notifier& operator=(const Notifier&) = delete;
+    ~Notifier() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+
+    bool available() {
+        if (fd_ == kUntried) fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        return fd_ >= 0;
+    }
+
+    // Whether anything may have changed since the last call; consumes the reports.
+    bool changed() {
+        int n = 0;
+        if (::ioctl(fd_, FIONREAD, &n) == 0 && n == 0) return false;
+        return consume();
+    }
+
+    // Watches folder and every folder leading to it, so that whatever changes
+    // what folder + "/" + name designates is reported. False where that cannot
+    // be had: another file system, a symbolic link on the way, no more watches.
+    bool watchFolder(const QByteArray& folder) {
+        if (folders_.count(folder)) return true;
+        struct statfs fs {};
+        if (!canonical(folder) || ::statfs(folder.constData(), &fs) != 0 ||
+            !reportsEveryChange(fs.f_type))
+            return false;
+        // The root cannot be renamed; the folders below it can.
+        for (qsizetype slash = folder.indexOf('/', 1); slash > 0;
+             slash = folder.indexOf('/', slash + 1)) {
+            const QByteArray up = folder.left(slash);
+            if (!dirs_.count(up) && !addDir(up, kPathEvents)) return false;
+        }
+        if (!addDir(folder, kFolderEvents)) return false;
+        // Checked again now that the watches are in place: a link swapped in
+        // before them would have gone unreported.
+        if (!canonical(folder)) {
+            forgetFolders();
+            return false;
+        }
+        folders_.insert(folder);
+        return true;
+    }
+
+    // The file's own watch, placed before the file is read; -1 with errno set.
+    int watchFile(const QByteArray& path) {
+        const int wd = ::inotify_add_watch(fd_, path.constData(), kFileEvents | IN_DONT_FOLLOW);
+        if (wd >= 0) fileWds_.insert(wd);
+        return wd;
+    }
+
+    // Called with the caches dropped: old files' watches are of no more use.
+    void trimFileWatches() {
+        if (fileWds_.size() <= 64) return;
+        for (const int wd : fileWds_) ::inotify_rm_watch(fd_, wd);
+        fileWds_.clear();
+    }
+
+  private:
+    static constexpr int kUntried = -2;
+
+    // Kept out of the check above, which runs at every read.
+    Q_NEVER_INLINE bool consume() {
+        bool any = false, lost = false;
+        alignas(inotify_event) char buf[8192];
+        for (int batch = 0; batch < 64; ++batch) {
+            const ssize_t r = ::read(fd_, buf, sizeof buf);
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) {
+                if (r < 0 && errno != EAGAIN) any = lost = true;  // cannot tell: assume the worst
+                break;
+            }
+            for (const char* p = buf; p < buf + r;) {
+                inotify_event ev;
+                std::memcpy(&ev, p, sizeof ev);
+                p += sizeof ev + ev.len;
+                if (ev.mask & IN_Q_OVERFLOW) {
+                    // Reports were lost, maybe that a folder was moved.
+                    any = lost = true;
+                } else if (dirWds_.count(ev.wd)) {
+                    any = true;
+                    if (ev.mask & (kPathEvents | IN_IGNORED | IN_UNMOUNT)) lost = true;
+                } else if (fileWds_.count(ev.wd)) {
+                    any = true;
+                    if (ev.mask & IN_IGNORED) fileWds_.erase(ev.wd);
+                }
+                // Anything else is about a watch we already gave up.
+            }
+        }
+        if (lost) forgetFolders();
+        return any;
+    }
+
+    static bool canonical(const QByteArray& folder) {
+        char* real = ::realpath(folder.constData(), nullptr);
+        const bool same = real && folder == real;
+        std::free(real);
+        return same;
+    }
+
+    bool addDir(const QByteArray& dir, std::uint32_t mask) {
+        const int wd = ::inotify_add_watch(fd_, dir.constData(), mask | IN_ONLYDIR | IN_MASK_ADD);
+        if (wd < 0) return false;
+        dirs_[dir] = wd;
+        dirWds_.insert(wd);
+        return true;
+    }
+
+    void forgetFolders() {
+        for (const int wd : dirWds_) ::inotify_rm_watch(fd_, wd);
+        dirWds_.clear();
+        dirs_.clear();
+        folders_.clear();
+    }
+
+    int fd_ = kUntried;
+    std::unordered_map<QByteArray, int> dirs_;  // watched folders by path
+    std::unordered_set<QByteArray> folders_;    // those watched for their entries too
+    std::unordered_set<int> dirWds_, fileWds_;
+};
 #endif
 
 std::mutex cacheMutex;
 std::unordered_map<QString, Entry> cache;
 std::atomic<bool> failWrites{false};
+bool statOnly = false;
+Entry* lastEntry = nullptr;  // the entry of the last read, or nullptr
+QString lastFile;
+#ifdef Q_OS_LINUX
+Notifier notifier;
+
+// Loads e under change reports: false when its changes could go unreported.
+bool loadWatched(Entry& e) {
+    const QByteArray& path = e.nativePath;
+    const qsizetype slash = path.lastIndexOf('/');
+    if (!path.startsWith('/')) return false;  // relative to a folder that may change
+    const QByteArray name = path.mid(slash + 1);
+    if (name.isEmpty() || name == "." || name == "..") return false;
+    if (!notifier.watchFolder(slash == 0 ? QByteArray("/") : path.left(slash))) return false;
+    e.absent = true;
+    if (notifier.watchFile(path) >= 0) {
+        QByteArray bytes;
+        FileId id;
+        switch (readFile(path, true, bytes, id)) {
+            case Opened::Ok:
+                e.sections = parse(bytes);
+                e.absent = false;
+                break;
+            case Opened::Missing:
+                break;
+            case Opened::Link:  // its target's folder is not watched
+            case Opened::Failed:
+                return false;
+        }
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    e.loaded = e.watched = true;
+    return true;
+}
+#endif
+
+void forget(std::unordered_map<QString, Entry>::iterator it) {
+    if (&it->second == lastEntry) lastEntry = nullptr;
+    cache.erase(it);
+}
+
+void dropCaches() {
+    lastEntry = nullptr;
+    cache.clear();
+#ifdef Q_OS_LINUX
+    notifier.trimFileWatches();
+#endif
+}
 
 // The parsed file, up to date; nullptr when it cannot be read.
 const Entry* current(const QString& file) {
+#ifdef Q_OS_LINUX
+    const bool notify = !statOnly && notifier.available();
+    if (notify && notifier.changed()) dropCaches();
+#endif
+    // Reads come key after key from one file: its entry is at hand.
+    if (lastEntry && lastEntry->loaded && lastEntry->watched && file == lastFile)
+        return lastEntry->absent ? nullptr : lastEntry;
     auto it = cache.find(file);
     if (it == cache.end()) {
-        if (cache.size() >= 32) cache.clear();  // a handful of files in practice
+        if (cache.size() >= 32) dropCaches();  // a handful of files in practice
         it = cache.emplace(file, Entry{}).first;
         it->second.nativePath = QFile::encodeName(file);
     }
     Entry& e = it->second;
+    lastEntry = &e;
+    lastFile = file;
+    if (e.loaded && e.watched) return e.absent ? nullptr : &e;
+#ifdef Q_OS_LINUX
+    if (notify && !e.loaded && loadWatched(e)) return e.absent ? nullptr : &e;
+#endif
+
     FileId id;
     if (!statFile(e, id)) {
-        cache.erase(it);
+        forget(it);
         return nullptr;
     }
     if (e.loaded && e.settled && id == e.id) return &e;
 
     const std::int64_t before = nowNs();
     QByteArray bytes;
-    if (!readFile(e, bytes, id)) {
-        cache.erase(it);
+    if (readFile(e.nativePath, false, bytes, id) != Opened::Ok) {
+        forget(it);
         return nullptr;
     }
     if (!e.loaded || bytes != e.raw) {
@@ -337,8 +607,9 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
     QString value;
     bool found = false;
     {
-        const QString sec = trimmedName(section);
-        const QString k = trimmedName(key);
+        QString secStore, keyStore;
+        const QString& sec = trimmedName(section, secStore);
+        const QString& k = trimmedName(key, keyStore);
         std::lock_guard<std::mutex> lock(cacheMutex);
         if (const Entry* e = current(file)) {
             const auto s = e->sections.find(sec);
@@ -362,7 +633,7 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
         return 0;
     }
     if (value.size() > size - 1) value.truncate(size - 1);
-    out = value;
+    out = std::move(value);
     return int(out.size());
 }
 
@@ -373,7 +644,7 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
     const QString v = oneLine(value);
 
     std::lock_guard<std::mutex> lock(cacheMutex);
-    cache.erase(file);
+    if (const auto it = cache.find(file); it != cache.end()) forget(it);
 
     QByteArray old;
     if (QFileInfo::exists(file)) {
@@ -453,6 +724,18 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
 
 namespace testing {
 void setFailWrites(bool fail) { failWrites.store(fail); }
+
+void setStatOnly(bool on) {
+    std::lock_guard<std::mutex> lock(cacheMutex);
+    statOnly = on;
+    dropCaches();
+}
+
+bool isWatched(const QString& file) {
+    std::lock_guard<std::mutex> lock(cacheMutex);
+    const auto it = cache.find(file);
+    return it != cache.end() && it->second.loaded && it->second.watched;
+}
 }  // namespace testing
 
 }  // namespace platform

@@ -17,13 +17,18 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
 // Writes key=value into section of file, creating what is missing. The file is
 // replaced atomically: an interrupted or failed write leaves the old file whole.
 // Returns false when the file could not be written.
-bool writePrivateProfileString(const QString& section, const QString& key,
-                               const QString& value, const QString& file);
+bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& file);
 
 namespace testing {
 // When set, the next writes fail just before the new file would replace the
 // old one (as a full disk or a killed process would), until cleared.
 void setFailWrites(bool fail);
+// When set, every read checks the file's identity, as where the system reports
+// no changes of files; the caches are dropped on each call.
+void setStatOnly(bool on);
+// Whether the cached copy of file is kept current by the system's change reports.
+bool isWatched(const QString& file);
 }  // namespace testing
 
 }  // namespace platform
