@@ -149,6 +149,30 @@ void TextBox::mouseMoveEvent(QMouseEvent* e) {
     emitMove(this, e);
 }
 
+void TextBox::paintEvent(QPaintEvent* e) {
+    // A locked box without the focus only shows its text: drawn directly, the
+    // many cells of the tables repaint at a fraction of the styled cost.
+    if (!isReadOnly() || hasFocus() || hasSelectedText()) {
+        QLineEdit::paintEvent(e);
+        return;
+    }
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(r, palette().color(QPalette::Base));
+    QRect textRect = r;
+    if (hasFrame()) {
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(r.adjusted(0, 0, -1, -1));
+        textRect.adjust(2, 1, -2, -1);
+    }
+    painter.setPen(palette().color(QPalette::Text));
+    // A text wider than its box shows its beginning, as an edit box does.
+    Qt::Alignment align = alignment();
+    if (text().size() > 3 && fontMetrics().horizontalAdvance(text()) > textRect.width())
+        align = (align & ~Qt::AlignHorizontal_Mask) | Qt::AlignLeft;
+    painter.drawText(textRect, int(align) | Qt::TextSingleLine, text());
+}
+
 void TextBox::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
     Q_EMIT gotFocus();

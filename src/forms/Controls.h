@@ -89,6 +89,7 @@ class TextBox : public QLineEdit, public Control {
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
   private:
     Align align_ = Align::Left;
