@@ -1,0 +1,149 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "forms/ControlArray.h"
+#include "forms/Controls.h"
+
+using namespace forms;
+
+class TstForms : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void sortedListInsertsAfterEqualTexts();
+    void choosingFromCodeRunsClick();
+    void checkBoxValueFromCodeRunsClick();
+    void labelChangeOnlyWhenCaptionDiffers();
+    void textBoxChangeFromCodeAndTyping();
+    void loadedElementCopiesTheDesignHidden();
+    void unloadKeepsTheDesignedElement();
+    void windowlessControlsLieUnderTheOthers();
+    void lockedBoxShowsTheStartOfAWideText();
+};
+
+void TstForms::sortedListInsertsAfterEqualTexts() {
+    QWidget w;
+    ListBox list(&w);
+    list.SetSorted(true);
+    for (const char* t : {"b|2", "A|1", "a|1", "B|2", "c"}) list.AddItem(QString::fromLatin1(t));
+    QStringList got;
+    for (int i = 0; i < list.ListCount(); ++i) got << list.List(i);
+    QCOMPARE(got, (QStringList{"A|1", "a|1", "b|2", "B|2", "c"}));
+}
+
+void TstForms::choosingFromCodeRunsClick() {
+    QWidget w;
+    ListBox list(&w);
+    list.AddItem(QStringLiteral("Aucune"));
+    list.AddItem(QStringLiteral("AS Corvelle"));
+    QSignalSpy clicks(&list, &ListBox::clicked);
+    list.SetListIndex(1);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(list.Text(), QStringLiteral("AS Corvelle"));
+    list.SetListIndex(1);  // the same entry again changes nothing
+    QCOMPARE(clicks.count(), 1);
+    list.SetListIndex(-1);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(list.Text(), QString());
+}
+
+void TstForms::checkBoxValueFromCodeRunsClick() {
+    QWidget w;
+    CheckBox box(&w);
+    QSignalSpy clicks(&box, &CheckBox::clicked);
+    box.SetValue(1);
+    box.SetValue(1);
+    box.SetValue(0);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(box.Value(), 0);
+}
+
+void TstForms::labelChangeOnlyWhenCaptionDiffers() {
+    QWidget w;
+    Label label(&w);
+    QSignalSpy changes(&label, &Label::changed);
+    label.SetCaption(QStringLiteral("Aucune"));
+    label.SetCaption(QStringLiteral("Aucune"));
+    QCOMPARE(changes.count(), 1);
+}
+
+void TstForms::textBoxChangeFromCodeAndTyping() {
+    QWidget w;
+    TextBox box(&w);
+    QSignalSpy changes(&box, &TextBox::changed);
+    box.SetText(QStringLiteral("2"));
+    QTest::keyClicks(&box, "1");
+    QCOMPARE(box.Text(), QStringLiteral("21"));
+    QCOMPARE(changes.count(), 2);
+}
+
+void TstForms::loadedElementCopiesTheDesignHidden() {
+    QWidget w;
+    ControlArray<Label> labels;
+    Label* first = new Label(&w);
+    first->Move(300, 3525, 1200, 285);
+    first->SetBackColor(0x80FF80);
+    first->SetCaption(QStringLiteral("Equipe"));
+    first->SetAlignment(Align::Center);
+    first->Tag = QStringLiteral("x");
+    labels.add(0, first);
+    int wired = 0;
+    labels.setWiring([&](Label&) { ++wired; });
+    Label& second = labels.Load(1);
+    QCOMPARE(wired, 2);
+    QCOMPARE(second.Index, 1);
+    QCOMPARE(second.widget()->parentWidget(), &w);
+    QCOMPARE(second.Left(), 300);
+    QCOMPARE(second.Width(), 1200);
+    QCOMPARE(second.BackColor(), Bgr(0x80FF80));
+    QCOMPARE(second.Caption(), QStringLiteral("Equipe"));
+    QCOMPARE(second.Alignment(), Align::Center);
+    QCOMPARE(second.Tag, QStringLiteral("x"));
+    QVERIFY(!second.Visible());
+}
+
+void TstForms::unloadKeepsTheDesignedElement() {
+    QWidget w;
+    ControlArray<Label> labels;
+    labels.add(1, new Label(&w));
+    labels.Load(2);
+    labels.Load(3);
+    labels.Unload(3);
+    labels.Unload(7);  // missing: nothing happens
+    QVERIFY(labels.exists(2));
+    QVERIFY(!labels.exists(3));
+    QCOMPARE(labels.UBound(), 2);
+}
+
+void TstForms::windowlessControlsLieUnderTheOthers() {
+    QWidget w;
+    TextBox box(&w);
+    Label later(&w);  // made after the box, still under it
+    Label last(&w);
+    later.ZOrder();  // to the front of the labels only
+    const QObjectList order = w.children();
+    QVERIFY(order.indexOf(&later) < order.indexOf(&box));
+    QVERIFY(order.indexOf(&last) < order.indexOf(&later));
+    box.ZOrder();
+    QVERIFY(w.children().indexOf(&box) == w.children().size() - 1);
+}
+
+void TstForms::lockedBoxShowsTheStartOfAWideText() {
+    QWidget w;
+    w.resize(200, 50);
+    auto makeBox = [&](Align align) {
+        auto* box = new TextBox(&w);
+        box->Move(0, 0, 900, 285);  // 60 x 19 pixels
+        box->SetAlignment(align);
+        box->SetLocked(true);
+        box->SetText(QStringLiteral("Sporting Cléronde"));
+        return box;
+    };
+    TextBox* centred = makeBox(Align::Center);
+    TextBox* left = makeBox(Align::Left);
+    w.show();
+    // Too wide for its box, a centred text shows its beginning as a left-aligned one.
+    QCOMPARE(centred->grab().toImage(), left->grab().toImage());
+}
+
+QTEST_MAIN(TstForms)
+#include "tst_forms.moc"
