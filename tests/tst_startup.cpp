@@ -42,6 +42,8 @@ class TstStartup : public QObject {
     Q_OBJECT
   private Q_SLOTS:
     void rendersWindow();
+    void outlineAfterStart_data();
+    void outlineAfterStart();
     void missingSeasonFileEndsWithoutSaving();
     void staleQuestion_data();
     void staleQuestion();
@@ -86,6 +88,57 @@ void TstStartup::rendersWindow() {
     for (auto& [k, button] : m.BtN) QCOMPARE(button->BackColor(), forms::Bgr(0x311B09));
     const QString out = qEnvironmentVariable("STARTUP_PNG");
     if (!out.isEmpty()) m.grab().save(out);
+}
+
+void TstStartup::outlineAfterStart_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");  // Left, Top, Width, Height in twips
+    QTest::addColumn<bool>("shown");
+    auto row = [](const char* name, int l, int t, int w, int h, bool shown) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QRect(l, t, w, h) << shown;
+    };
+    row("Label8", 270, 165, 2955, 1185, true);
+    row("Image6", 990, 75, 2385, 2370, true);
+    row("Label1", 3390, 0, 6585, 255, true);
+    row("Frame1", 4545, 270, 4980, 8865, true);
+    row("Label12", 570, 2670, 7000, 375, true);
+    row("Frame7", 3960, 2955, 5565, 5910, true);
+    row("Frame12", 9300, 3120, 915, 7425, false);
+    row("Frame11", 300, 8610, 9165, 250, false);  // no notice: twenty clubs behind
+    row("Frame2", 10020, 15, 4590, 3075, true);
+    row("Picture1", 10065, 75, 2490, 450, true);
+    row("FraCon", 10020, 15, 4590, 3075, false);
+    row("Frame3", 10245, 3405, 4305, 2550, true);
+    row("Frame8", 10245, 3405, 4305, 2895, false);
+    row("Frame10", 9585, 7335, 2985, 1545, true);
+    row("FraPlanning", 0, 0, 15450, 10140, false);
+    row("Frame4", -1500, -810, 16455, 10605, false);
+    row("FraDon", 4440, 3390, 5670, 5565, false);
+    row("FraPlus", 3960, 0, 5985, 2910, false);
+    row("Text4", 9555, 3450, 3045, 5745, false);
+    row("FraAP", 0, 2925, 9600, 5895, false);
+    row("Frame6", 4605, 3630, 4965, 3195, false);
+}
+
+void TstStartup::outlineAfterStart() {
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(bool, shown);
+    TestProgram p;
+    p.writeResults("[Texte]\r\nTexte=\r\n");
+    Main& m = p.start();
+    const std::map<QString, forms::Control*> controls = {
+        {"Label8", m.Label8},     {"Image6", m.Image6},   {"Label1", m.Label1},
+        {"Frame1", m.Frame1},     {"Label12", m.Label12}, {"Frame7", m.Frame7},
+        {"Frame12", m.Frame12},   {"Frame11", m.Frame11}, {"Frame2", m.Frame2},
+        {"Picture1", m.Picture1}, {"FraCon", m.FraCon},   {"Frame3", m.Frame3},
+        {"Frame8", m.Frame8},     {"Frame10", m.Frame10}, {"FraPlanning", m.FraPlanning},
+        {"Frame4", m.Frame4},     {"FraDon", m.FraDon},   {"FraPlus", m.FraPlus},
+        {"Text4", m.Text4},       {"FraAP", m.FraAP},     {"Frame6", m.Frame6}};
+    const forms::Control* c = controls.at(name);
+    QCOMPARE(QRect(c->Left(), c->Top(), c->Width(), c->Height()), place);
+    QCOMPARE(c->widget()->parentWidget(), static_cast<QWidget*>(&m));
+    QCOMPARE(c->Visible(), shown);
 }
 
 void TstStartup::missingSeasonFileEndsWithoutSaving() {
