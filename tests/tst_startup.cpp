@@ -55,6 +55,7 @@ class TstStartup : public QObject {
     void backupOfAnInterruptedUpdateComesBack();
     void optionsRoundTrip();
     void favouriteNoneRoundTrip();
+    void favouriteRefusedDuringLongWork();
     void emptyPseudoKeepsStored();
     void fridayDonors_data();
     void fridayDonors();
@@ -318,6 +319,27 @@ void TstStartup::favouriteNoneRoundTrip() {
     QCOMPARE(again.Check5->Value(), 1);
     QCOMPARE(again.EqPref, QString());
     QCOMPARE(again.LabEQPref->Caption(), QStringLiteral("Aucune"));
+}
+
+void TstStartup::favouriteRefusedDuringLongWork() {
+    TestProgram p;
+    Main& m = p.start();
+    m.List6->AddItem(QStringLiteral("Aucune"));
+    for (int i = 0; i < 20; ++i) m.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+    {
+        // A choice made while an update or a computation lets events run
+        // would start a second computation in the middle of it.
+        Main::LongWork guard(m);
+        m.List6->SetListIndex(3);
+    }
+    QCOMPARE(m.EqPref, QString());
+    QCOMPARE(m.LabEQPref->Caption(), QStringLiteral("Aucune"));
+    QCOMPARE(m.Check5->Value(), 0);
+    QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
+                                  QStringLiteral("EP"), QStringLiteral("-")),
+             QStringLiteral("-"));
+    m.List6->SetListIndex(4);
+    QCOMPARE(m.EqPref, m.saison.NomEQU[3]);
 }
 
 void TstStartup::emptyPseudoKeepsStored() {
