@@ -59,6 +59,7 @@ class TstStartup : public QObject {
     void emptyPseudoKeepsStored();
     void fridayDonors_data();
     void fridayDonors();
+    void windowClosedDuringStartUp();
 };
 
 void TstStartup::rendersWindow() {
@@ -386,6 +387,26 @@ void TstStartup::fridayDonors() {
         QCOMPARE(after, platform::dateText(platform::toDateValue(now)));
     else
         QCOMPARE(after, vset.isEmpty() ? QStringLiteral("-") : vset);
+}
+
+void TstStartup::windowClosedDuringStartUp() {
+    TestProgram p;  // no results file: the stale-data question comes
+    p.clock.set(QDateTime(QDate(2023, 11, 17), QTime(18, 0)));  // a Friday
+    Main& m = p.window();
+    p.dialogs.whileShown = [&] {
+        if (m.isVisible()) m.close();
+    };
+    m.Load();
+    QCOMPARE(staleQuestions(p), 1);
+    // The run ended with the window: the options are saved, and nothing of the
+    // start-up runs after it, neither the donors list nor the window again.
+    QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
+                                  QStringLiteral("C4")),
+             QStringLiteral("0"));
+    QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("data"),
+                                  QStringLiteral("Vset"), QStringLiteral("-")),
+             QStringLiteral("-"));
+    QVERIFY(m.isHidden());
 }
 
 QTEST_MAIN(TstStartup)
