@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
     platform::SettingsStore store(platform::SettingsStore::defaultFolder());
     Main window(QCoreApplication::applicationDirPath(), services.services(), store, appName);
     window.Load();
-    if (window.Ended()) return 0;
+    // Closed during the start-up, the window will not come back to end the loop.
+    if (window.Ended() || window.isHidden()) return 0;
     return application.exec();
 }

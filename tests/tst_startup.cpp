@@ -55,9 +55,11 @@ class TstStartup : public QObject {
     void backupOfAnInterruptedUpdateComesBack();
     void optionsRoundTrip();
     void favouriteNoneRoundTrip();
+    void favouriteRefusedDuringLongWork();
     void emptyPseudoKeepsStored();
     void fridayDonors_data();
     void fridayDonors();
+    void windowClosedDuringStartUp();
 };
 
 void TstStartup::rendersWindow() {
@@ -320,6 +322,27 @@ void TstStartup::favouriteNoneRoundTrip() {
     QCOMPARE(again.LabEQPref->Caption(), QStringLiteral("Aucune"));
 }
 
+void TstStartup::favouriteRefusedDuringLongWork() {
+    TestProgram p;
+    Main& m = p.start();
+    m.List6->AddItem(QStringLiteral("Aucune"));
+    for (int i = 0; i < 20; ++i) m.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+    {
+        // A choice made while an update or a computation lets events run
+        // would start a second computation in the middle of it.
+        Main::LongWork guard(m);
+        m.List6->SetListIndex(3);
+    }
+    QCOMPARE(m.EqPref, QString());
+    QCOMPARE(m.LabEQPref->Caption(), QStringLiteral("Aucune"));
+    QCOMPARE(m.Check5->Value(), 0);
+    QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
+                                  QStringLiteral("EP"), QStringLiteral("-")),
+             QStringLiteral("-"));
+    m.List6->SetListIndex(4);
+    QCOMPARE(m.EqPref, m.saison.NomEQU[3]);
+}
+
 void TstStartup::emptyPseudoKeepsStored() {
     TestProgram p;
     p.store().saveSetting(QStringLiteral("championnat"), QStringLiteral("Pseudo"),
@@ -364,6 +387,26 @@ void TstStartup::fridayDonors() {
         QCOMPARE(after, platform::dateText(platform::toDateValue(now)));
     else
         QCOMPARE(after, vset.isEmpty() ? QStringLiteral("-") : vset);
+}
+
+void TstStartup::windowClosedDuringStartUp() {
+    TestProgram p;  // no results file: the stale-data question comes
+    p.clock.set(QDateTime(QDate(2023, 11, 17), QTime(18, 0)));  // a Friday
+    Main& m = p.window();
+    p.dialogs.whileShown = [&] {
+        if (m.isVisible()) m.close();
+    };
+    m.Load();
+    QCOMPARE(staleQuestions(p), 1);
+    // The run ended with the window: the options are saved, and nothing of the
+    // start-up runs after it, neither the donors list nor the window again.
+    QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
+                                  QStringLiteral("C4")),
+             QStringLiteral("0"));
+    QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("data"),
+                                  QStringLiteral("Vset"), QStringLiteral("-")),
+             QStringLiteral("-"));
+    QVERIFY(m.isHidden());
 }
 
 QTEST_MAIN(TstStartup)

@@ -7,6 +7,9 @@
 namespace app {
 
 void List6_Click(Main& m) {
+    // The choice ends with a standings computation: refused while an update or
+    // another computation lets events run.
+    if (m.LongWorkRunning()) return;
     const int entry = m.List6->ListIndex();
     if (entry < 0) return;
     m.LabEQPref->SetCaption(m.List6->List(entry));

@@ -230,6 +230,8 @@ void MainLoad(Main& m) {
     m.Label27(0).SetVisible(!news);
     m.Label27(1).SetVisible(!news);
     splash->close();
+    // The window is shown from here on: closed meanwhile, it ended the run.
+    if (m.isHidden()) return;
 
     // 24
     if (resultsLookStale(m)) {
@@ -246,12 +248,14 @@ void MainLoad(Main& m) {
             if (m.Ended()) return;
         }
     }
+    if (m.isHidden()) return;
 
     // 25-27
     m.Pseudo->SetText(m.settings.pseudo());
     m.MDP->SetText(m.settings.password());
     forms::DoEvents();
     fridayDonors(m);
+    if (m.Ended() || m.isHidden()) return;
 
     // 28-30
     standings::AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.Label25->Caption()))));

@@ -8,6 +8,7 @@ namespace testing {
 platform::MsgAnswer ScriptedDialogs::msgBox(const QString& prompt, platform::MsgButtons buttons,
                                             platform::MsgIcon icon, const QString& title) {
     shown.append({prompt, buttons, icon, title});
+    if (whileShown) whileShown();
     if (!answers.empty()) {
         const platform::MsgAnswer a = answers.front();
         answers.pop_front();

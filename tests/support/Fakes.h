@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QStringList>
 #include <deque>
+#include <functional>
 
 #include "platform/QtServices.h"
 #include "platform/Services.h"
@@ -25,7 +26,7 @@ class FixedClock : public platform::Clock {
 };
 
 // Every box shown is recorded; answers are taken from the script in order,
-// then the default answer (the first button) is given.
+// then the default answer is given (OK, or No where there is one).
 class ScriptedDialogs : public platform::Dialogs {
   public:
     struct Shown {
@@ -40,6 +41,8 @@ class ScriptedDialogs : public platform::Dialogs {
                      const QString& defaultText) override;
 
     std::deque<platform::MsgAnswer> answers;
+    // Runs while a box is up, as the user acting behind it.
+    std::function<void()> whileShown;
     std::deque<QString> inputs;
     QList<Shown> shown;
     QStringList prompts;  // input box prompts

@@ -7,8 +7,7 @@ namespace testing {
 QString shippedSeasonPath() { return QStringLiteral(CHAMPIONNAT_SOURCE_DIR "/data/2024.txt"); }
 
 TestProgram::TestProgram(bool withSeason)
-    : printer(std::make_unique<PdfPrinter>(QString())),
-      store_(std::make_unique<platform::SettingsStore>(settingsDir_.path())) {
+    : store_(std::make_unique<platform::SettingsStore>(settingsDir_.path())) {
     printer = std::make_unique<PdfPrinter>(dir_.filePath(QStringLiteral("printed.pdf")));
     if (withSeason) QFile::copy(shippedSeasonPath(), path(QStringLiteral("2024.txt")));
 }

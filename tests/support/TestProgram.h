@@ -21,7 +21,7 @@ class TestProgram {
     QString settingsFolder() const { return settingsDir_.path(); }
     QString resultsPath() const;
 
-    // Writes a file of the program folder (Windows-1252 when latin1 is set).
+    // Writes a file of the program folder, bytes as given.
     void writeFile(const QString& name, const QByteArray& content);
     void writeResults(const QByteArray& iniContent) {
         writeFile(QStringLiteral("ResultatsQ22024.ini"), iniContent);
