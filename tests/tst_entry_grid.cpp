@@ -74,6 +74,8 @@ class TstEntryGrid : public QObject {
     void sendingButton_data();
     void sendingButton();
     void failedWriteKeepsFile();
+    void separatorTypedKeepsRecordWhole_data();
+    void separatorTypedKeepsRecordWhole();
 };
 
 void TstEntryGrid::showsStoredResults() {
@@ -584,6 +586,42 @@ void TstEntryGrid::failedWriteKeepsFile() {
     QCOMPARE(stored(m, QStringLiteral("0100")), QStringLiteral("B|||4|1|||P"));
     QCOMPARE(stored(m, QStringLiteral("0105")), QStringLiteral("I|||2|2|||N"));
     QCOMPARE(stored(m, QStringLiteral("0101")), QStringLiteral("C|||0|2|||T"));
+}
+
+void TstEntryGrid::separatorTypedKeepsRecordWhole_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("record");
+    QTest::newRow("card box") << "CJ1"
+                              << "|"
+                              << "B|||2|1|||P";
+    QTest::newRow("home score") << "R1"
+                                << "2|0"
+                                << "B|||20|1|||P";
+    QTest::newRow("away score") << "R2"
+                                << "|1"
+                                << "B|||2|1|||P";
+}
+
+// The record's separator cannot land inside a field: the record would gain a
+// field and every later one would be read one place off (here the home win
+// would turn into a score for the away side).
+void TstEntryGrid::separatorTypedKeepsRecordWhole() {
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, record);
+    testing::TestProgram p;
+    p.writeResults("[Resultats]\r\n");
+    Main& m = start(p);
+    entry::AfficheJournee(m, 1);
+    typeInto(m.R1(0), QStringLiteral("2"));
+    typeInto(m.R2(0), QStringLiteral("1"));
+    forms::TextBox& target = box == u"CJ1" ? m.CJ1(0) : box == u"R1" ? m.R1(0) : m.R2(0);
+    target.SetText(QString());
+    typeInto(target, typed);
+    valider(m);
+    QCOMPARE(stored(m, QStringLiteral("0100")), record);
+    QCOMPARE(stored(m, QStringLiteral("0100")).count(u'|'), 7);
 }
 
 QTEST_MAIN(TstEntryGrid)
