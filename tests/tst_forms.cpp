@@ -109,8 +109,10 @@ void TstForms::unloadKeepsTheDesignedElement() {
     labels.Load(3);
     labels.Unload(3);
     labels.Unload(7);  // missing: nothing happens
+    labels.Unload(1);  // designed: stays
     QVERIFY(labels.exists(2));
     QVERIFY(!labels.exists(3));
+    QVERIFY(labels.exists(1));
     QCOMPARE(labels.UBound(), 2);
 }
 

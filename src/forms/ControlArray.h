@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <set>
+#include <stdexcept>
 
 namespace forms {
 
@@ -20,26 +22,25 @@ class ControlArray {
 
     // Adds a designed element.
     T& add(int index, T* element) {
-        element->Index = index;
-        elements_[index] = element;
-        if (wire_) wire_(*element);
-        return *element;
+        designed_.insert(index);
+        return insert(index, element);
     }
 
     // Makes element index as a copy of the first element, in its container.
     T& Load(int index) {
         auto it = elements_.find(index);
         if (it != elements_.end()) return *it->second;
+        if (elements_.empty()) throw std::out_of_range("control array without a designed element");
         T& first = *elements_.begin()->second;
         T* element = new T(first.widget()->parentWidget());
         element->copyFrom(first);
         element->setVisible(false);
-        return add(index, element);
+        return insert(index, element);
     }
 
-    // Removes a run-time element; element 0 and missing elements are left alone.
+    // Removes a run-time element; designed and missing elements are left alone.
     void Unload(int index) {
-        if (index == 0) return;
+        if (designed_.count(index)) return;
         auto it = elements_.find(index);
         if (it == elements_.end()) return;
         delete it->second;
@@ -60,7 +61,15 @@ class ControlArray {
     auto end() const { return elements_.end(); }
 
   private:
+    T& insert(int index, T* element) {
+        element->Index = index;
+        elements_[index] = element;
+        if (wire_) wire_(*element);
+        return *element;
+    }
+
     std::map<int, T*> elements_;
+    std::set<int> designed_;
     std::function<void(T&)> wire_;
 };
 
