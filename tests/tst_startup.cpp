@@ -1,3 +1,4 @@
+#include <QScreen>
 #include <QtTest>
 
 #include "app/Constants.h"
@@ -70,6 +71,8 @@ void TstStartup::rendersWindow() {
     QVERIFY(m.isVisible());
     QCOMPARE(m.windowTitle(), QStringLiteral("Championnat de  Vexlo 2 (2023 - 2024)"));
     QCOMPARE(m.FormHeight(), 9465);
+    const QPoint offCentre = m.geometry().center() - m.screen()->availableGeometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 8, "the window is centred on its screen");
     QCOMPARE(m.Frame10->Top(), 7335);
     QCOMPARE(m.Frame10->Width(), 2985);
     // Run-time rows at their steps.

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include <QFileInfo>
+#include <QScreen>
 #include <memory>
 
 #include "app/Constants.h"
@@ -221,6 +222,11 @@ void MainLoad(Main& m) {
     for (int k : {3, 5})
         if (m.Label24.exists(k)) m.Label24(k).SetMousePointer(hand);
     forms::DoEvents();
+    if (const QScreen* screen = m.screen()) {
+        QRect place(QPoint(), m.size());
+        place.moveCenter(screen->availableGeometry().center());
+        m.move(place.topLeft());
+    }
     m.show();
 
     // 21-23
