@@ -25,24 +25,40 @@ namespace {
 
 QString programTitle() { return QCoreApplication::applicationName(); }
 
+// The boxes open over the program's window, the one in front when there is one.
+QWidget* owner() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && !(w->windowFlags() & Qt::SplashScreen)) return w;
+    return nullptr;
+}
+
 QMessageBox::Icon toQt(MsgIcon icon) {
     switch (icon) {
-        case MsgIcon::Critical: return QMessageBox::Critical;
-        case MsgIcon::Question: return QMessageBox::Question;
-        case MsgIcon::Exclamation: return QMessageBox::Warning;
-        case MsgIcon::Information: return QMessageBox::Information;
-        case MsgIcon::None: break;
+        case MsgIcon::Critical:
+            return QMessageBox::Critical;
+        case MsgIcon::Question:
+            return QMessageBox::Question;
+        case MsgIcon::Exclamation:
+            return QMessageBox::Warning;
+        case MsgIcon::Information:
+            return QMessageBox::Information;
+        case MsgIcon::None:
+            break;
     }
     return QMessageBox::NoIcon;
 }
 
 QMessageBox::StandardButtons toQt(MsgButtons buttons) {
     switch (buttons) {
-        case MsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-        case MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+        case MsgButtons::OkCancel:
+            return QMessageBox::Ok | QMessageBox::Cancel;
+        case MsgButtons::YesNo:
+            return QMessageBox::Yes | QMessageBox::No;
         case MsgButtons::YesNoCancel:
             return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-        case MsgButtons::Ok: break;
+        case MsgButtons::Ok:
+            break;
     }
     return QMessageBox::Ok;
 }
@@ -51,24 +67,28 @@ QMessageBox::StandardButtons toQt(MsgButtons buttons) {
 
 MsgAnswer QtDialogs::msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon,
                             const QString& title) {
-    QMessageBox box(toQt(icon), title.isEmpty() ? programTitle() : title, prompt, toQt(buttons));
+    QMessageBox box(toQt(icon), title.isEmpty() ? programTitle() : title, prompt, toQt(buttons),
+                    owner());
     switch (box.exec()) {
-        case QMessageBox::Yes: return MsgAnswer::Yes;
-        case QMessageBox::No: return MsgAnswer::No;
-        case QMessageBox::Cancel: return MsgAnswer::Cancel;
-        default: break;
+        case QMessageBox::Yes:
+            return MsgAnswer::Yes;
+        case QMessageBox::No:
+            return MsgAnswer::No;
+        case QMessageBox::Cancel:
+            return MsgAnswer::Cancel;
+        default:
+            break;
     }
-    return buttons == MsgButtons::Ok ? MsgAnswer::Ok
-                                     : (buttons == MsgButtons::OkCancel ? MsgAnswer::Cancel
-                                                                        : MsgAnswer::No);
+    return buttons == MsgButtons::Ok
+               ? MsgAnswer::Ok
+               : (buttons == MsgButtons::OkCancel ? MsgAnswer::Cancel : MsgAnswer::No);
 }
 
 QString QtDialogs::inputBox(const QString& prompt, const QString& title,
                             const QString& defaultText) {
     bool ok = false;
-    const QString text =
-        QInputDialog::getText(nullptr, title.isEmpty() ? programTitle() : title, prompt,
-                              QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(owner(), title.isEmpty() ? programTitle() : title,
+                                               prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }
 
