@@ -67,7 +67,11 @@ bool ResMatch::parse(const QString& value, ResMatch& out) {
 }
 
 QString ResMatch::toString() const {
-    return QStringList{EquDom, CRDom, CJDom, ButsDom, ButsExt, CJExt, CRExt, EquExt}.join(u'|');
+    // A field never holds the separator: a "|" typed into a box would add a
+    // field and shift every later one.
+    QStringList fields{EquDom, CRDom, CJDom, ButsDom, ButsExt, CJExt, CRExt, EquExt};
+    for (QString& f : fields) f.remove(u'|');
+    return fields.join(u'|');
 }
 
 bool ScorePresent(const QString& score) { return !score.isEmpty() && score != u"-"; }

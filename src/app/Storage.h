@@ -45,6 +45,7 @@ struct ResMatch {
     QString EquDom, CRDom, CJDom, ButsDom, ButsExt, CJExt, CRExt, EquExt;
 
     static bool parse(const QString& value, ResMatch& out);
+    // The eight fields joined by "|"; a "|" inside a field is dropped.
     QString toString() const;
 };
 

@@ -32,14 +32,6 @@ void showCards(Main& m, int i) {
     eachCard(m, i, [](forms::TextBox& box) { box.SetVisible(true); });
 }
 
-// A box's text as a field of the record: a "|" typed into it would add a field
-// and shift every later one.
-QString field(const forms::TextBox& box) {
-    QString text = box.Text();
-    text.remove(QLatin1Char('|'));
-    return text;
-}
-
 // Whether the results file was written since the start of the run; a date that
 // cannot be read counts as written.
 bool resultsWrittenThisRun(const Main& m) {
@@ -128,9 +120,9 @@ void ValideResultats(Main& m) {
         const QString key = m.Nm(i).Text();
         // An empty home score writes nothing: a save never deletes a record.
         if (!m.R1(i).Text().isEmpty() && !key.isEmpty()) {
-            const app::ResMatch record{m.T1(i).Tag,     field(m.CR1(i)), field(m.CJ1(i)),
-                                       field(m.R1(i)),  field(m.R2(i)),  field(m.CJ2(i)),
-                                       field(m.CR2(i)), m.T2(i).Tag};
+            const app::ResMatch record{m.T1(i).Tag,     m.CR1(i).Text(), m.CJ1(i).Text(),
+                                       m.R1(i).Text(),  m.R2(i).Text(),  m.CJ2(i).Text(),
+                                       m.CR2(i).Text(), m.T2(i).Tag};
             m.ini.EcrireIni(app::FichierResultats, QStringLiteral("Resultats"), key,
                             record.toString());
         }
