@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/Constants.h"
+#include "app/Couleurs.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
 #include "app/Splach.h"
@@ -23,7 +24,6 @@ namespace app {
 namespace {
 
 constexpr int UpdateButton = 9;
-constexpr forms::Bgr ButtonNormal = 0x311B09;
 
 // Element k of an array made as a copy of element k - 1's design, step twips lower.
 template <class Array>
@@ -265,7 +265,7 @@ void MainLoad(Main& m) {
 
     // 28-30
     standings::AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.Label25->Caption()))));
-    for (auto& [k, button] : m.BtN) button->SetBackColor(ButtonNormal);
+    for (auto& [k, button] : m.BtN) button->SetBackColor(couleurs::BoutonNormal);
     for (int k : {0, 1}) m.FraLIM(k).ZOrder();
     m.LinHor(0).ZOrder();
     m.LinHor(1).ZOrder();

@@ -1,5 +1,6 @@
 #include "entry/Calendrier.h"
 
+#include "app/Couleurs.h"
 #include "app/Main.h"
 #include "entry/Journee.h"
 #include "platform/Numbers.h"
@@ -8,11 +9,6 @@ namespace entry {
 
 namespace {
 
-constexpr forms::Bgr ButtonNormal = 0x311B09;
-constexpr forms::Bgr ButtonListed = 0x808000;
-constexpr forms::Bgr DayAhead = 0xC00000;
-constexpr forms::Bgr DayPast = 0x008000;
-constexpr forms::Bgr DayToday = 0x0000C0;
 constexpr int DayLabels = 6;
 
 bool sameMonth(const QDate& a, const QDate& b) {
@@ -37,10 +33,10 @@ void listMonth(Main& m, int k, const QDate& month) {
                            platform::formatDate(date, QStringLiteral("DD MMm")));
             day.SetVisible(true);
             day.Tag = QString::number(i - 1);
-            if (now < date) day.SetForeColor(DayAhead);
-            if (now > date) day.SetForeColor(DayPast);
+            if (now < date) day.SetForeColor(couleurs::DateFuture);
+            if (now > date) day.SetForeColor(couleurs::DatePassee);
             if (platform::formatDate(date, QStringLiteral("DD MMM YY")) == today)
-                day.SetForeColor(DayToday);
+                day.SetForeColor(couleurs::DateDuJour);
         }
     }
     // Also for a month without match days: otherwise hovering back to the
@@ -65,7 +61,7 @@ void LabMois_MouseMove(Main& m, int k) {
         if (MoisDuBouton(m, k, month)) listMonth(m, k, month);
     }
     for (auto& [index, button] : m.LabMois)
-        button->SetBackColor(index == k ? ButtonListed : ButtonNormal);
+        button->SetBackColor(index == k ? couleurs::BoutonSurvol : couleurs::BoutonNormal);
 }
 
 void LabMois_Click(Main& m) { m.Check1->SetValue(1); }

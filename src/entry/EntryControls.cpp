@@ -1,5 +1,6 @@
 #include "entry/EntryControls.h"
 
+#include "app/Couleurs.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
 #include "entry/Calendrier.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr forms::Bgr Red = 0x0000FF;
 constexpr forms::Bgr Yellow = 0x00FFFF;
-constexpr forms::Bgr ButtonNormal = 0x311B09;
 
 const forms::FontSpec BoldTitle{QStringLiteral("MS Sans Serif"), 9.75, true};
 
@@ -91,7 +91,7 @@ void EntryControls::buildEntry(Main& m) {
     month->Move(2595, 60, 1950, 240);
     month->SetAlignment(forms::Align::Center);
     month->SetFont(BoldTitle);
-    month->SetBackColor(ButtonNormal);
+    month->SetBackColor(couleurs::BoutonNormal);
     month->SetForeColor(Yellow);
     month->SetMousePointer(app::handCursor());
     LabMois.add(0, month);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Constants.h"
+#include "app/Couleurs.h"
 #include "app/Main.h"
 #include "entry/Saisie.h"
 #include "platform/Dates.h"
@@ -15,9 +16,6 @@ namespace {
 constexpr forms::Bgr Black = 0x000000;
 constexpr forms::Bgr White = 0xFFFFFF;
 constexpr forms::Bgr Yellow = 0x00FFFF;
-constexpr forms::Bgr TitleFuture = 0xC00000;
-constexpr forms::Bgr TitlePast = 0x008000;
-constexpr forms::Bgr TitleToday = 0x0000C0;
 constexpr int BothTablesWidth = 8975;
 
 const QString NoRecord = QStringLiteral("|||||||");
@@ -55,16 +53,16 @@ void writeTitle(Main& m, int J) {
     const platform::DateValue t = platform::toDateValue(m.svc.clock->now());
     // A past day keeps an empty suffix.
     QString suffix;
-    forms::Bgr colour = TitlePast;
+    forms::Bgr colour = couleurs::DatePassee;
     if (d - t > 0) {
         const long long n = platform::roundHalfEven(d - t);
         suffix = QStringLiteral(" Dans ") + QString::number(n) + QStringLiteral(" jour") +
                  (n > 1 ? QStringLiteral("s") : QString());
-        colour = TitleFuture;
+        colour = couleurs::DateFuture;
     }
     if (std::floor(t - d) == 0) {
         suffix = QStringLiteral(" Aujourd'hui !");
-        colour = TitleToday;
+        colour = couleurs::DateDuJour;
     }
     m.Label1->SetCaption(
         QStringLiteral("Journée N°") + QString::number(J) + QStringLiteral(": ") +

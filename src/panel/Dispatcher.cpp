@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "app/Constants.h"
+#include "app/Couleurs.h"
 #include "app/Main.h"
 #include "entry/Saisie.h"
 #include "forms/Runtime.h"
@@ -15,8 +16,6 @@ namespace panel {
 
 namespace {
 
-constexpr forms::Bgr Normal = 0x311B09;
-constexpr forms::Bgr Hover = 0x808000;
 constexpr forms::Bgr Grey = 0xC8C8C8;  // red, green and blue 200
 constexpr double UpdateLockDays = 0.000694;
 
@@ -178,7 +177,8 @@ bool UpdateLocked(const Main& m) {
 namespace {
 
 void paintButtons(Main& m, int hovered) {
-    for (auto& [k, button] : m.BtN) button->SetBackColor(k == hovered ? Hover : Normal);
+    for (auto& [k, button] : m.BtN)
+        button->SetBackColor(k == hovered ? couleurs::BoutonSurvol : couleurs::BoutonNormal);
 }
 
 void paintUpdateGrey(Main& m) {
@@ -188,14 +188,15 @@ void paintUpdateGrey(Main& m) {
 void paintMatchDayButtons(Main& m, int hovered) {
     if (!m.Label10.exists(1) || !m.Label10(1).Visible()) return;
     for (int k = 1; k <= 38; ++k)
-        if (forms::Label* b = m.Label10.at(k)) b->SetBackColor(k == hovered ? Hover : Normal);
+        if (forms::Label* b = m.Label10.at(k))
+            b->SetBackColor(k == hovered ? couleurs::BoutonSurvol : couleurs::BoutonNormal);
 }
 
 void windowBackground(Main& m) {
     paintButtons(m, -1);
     paintUpdateGrey(m);
     paintMatchDayButtons(m, 0);
-    for (auto& [k, button] : m.LabMois) button->SetBackColor(Normal);
+    for (auto& [k, button] : m.LabMois) button->SetBackColor(couleurs::BoutonNormal);
     for (auto& [k, bar] : m.FraLIM) bar->SetVisible(false);
     if (m.Frame9->Left() > -m.Frame9->Width()) m.Timer2->SetEnabled(true);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/Couleurs.h"
 #include "app/Main.h"
 #include "clubs/Resume.h"
 #include "entry/JourneeCourante.h"
@@ -16,12 +17,8 @@ namespace standings {
 namespace {
 
 constexpr forms::Bgr Blanc = 0xFFFFFF;
-constexpr forms::Bgr VertClair = 0xC0FFC0;
-constexpr forms::Bgr Orange = 0xC0E0FF;
-constexpr forms::Bgr Gris = 0xE0E0E0;
-constexpr forms::Bgr VertQualifie = 0x80FF80;
-constexpr forms::Bgr RougeRelegue = 0x8080FF;
-constexpr forms::Bgr JaunePref = 0xFFFF;
+// Matches played below the clubs' average.
+constexpr forms::Bgr SousMoyenne = 0xC0FFC0;
 constexpr int SaisonCotes = 760;  // 380 matches, two sides each
 
 int currentMatchDay(const Main& m) {
@@ -31,15 +28,15 @@ int currentMatchDay(const Main& m) {
 // A ranking by one statistic may have painted these columns yellow.
 void resetColumnColours(Main& m) {
     for (int i = 0; i < NbLignes; ++i) {
-        m.TBC(i).SetBackColor(Orange);
-        m.TMpD(i).SetBackColor(Orange);
-        m.TMpE(i).SetBackColor(Orange);
-        m.TBP(i).SetBackColor(VertClair);
-        m.TMD(i).SetBackColor(VertClair);
-        m.TME(i).SetBackColor(VertClair);
+        m.TBC(i).SetBackColor(couleurs::ColonneContre);
+        m.TMpD(i).SetBackColor(couleurs::ColonneContre);
+        m.TMpE(i).SetBackColor(couleurs::ColonneContre);
+        m.TBP(i).SetBackColor(couleurs::ColonnePour);
+        m.TMD(i).SetBackColor(couleurs::ColonnePour);
+        m.TME(i).SetBackColor(couleurs::ColonnePour);
         m.FP(i).SetBackColor(Blanc);
         m.TDelta(i).SetBackColor(Blanc);
-        m.TMN(i).SetBackColor(Gris);
+        m.TMN(i).SetBackColor(couleurs::ColonneNuls);
     }
 }
 
@@ -82,7 +79,7 @@ void afficheGrille(Main& m, const Classement& c) {
         ecrit(m.TMpD(i), l.TMpD);
         ecrit(m.TMpE(i), l.TMpE);
         ecrit(m.TMN(i), l.TMN);
-        m.MJ(i).SetBackColor(l.MJSousMoyenne ? VertClair : Blanc);
+        m.MJ(i).SetBackColor(l.MJSousMoyenne ? SousMoyenne : Blanc);
     }
     m.Label5->SetLeft(-15);
 
@@ -171,17 +168,17 @@ void CouleursClassement(Main& m) {
     const QString qualifie = QStringLiteral("Qualifié en Vexlo 1");
     const QString relegue = QStringLiteral("Relégué en Vexlo nationale");
     m.Tclass(0).SetFontBold(true);
-    m.Tclass(0).SetBackColor(VertQualifie);
+    m.Tclass(0).SetBackColor(couleurs::Promotion);
     m.Tclass(0).SetToolTipText(qualifie);
-    m.Tclass(1).SetBackColor(VertQualifie);
+    m.Tclass(1).SetBackColor(couleurs::Promotion);
     m.Tclass(1).SetToolTipText(qualifie);
     for (int i = 16; i <= 19; ++i) {
-        m.Tclass(i).SetBackColor(RougeRelegue);
+        m.Tclass(i).SetBackColor(couleurs::Relegation);
         m.Tclass(i).SetToolTipText(relegue);
     }
     if (m.EqPref.isEmpty()) return;
     for (int i = 0; i < NbLignes; ++i)
-        if (m.Tclass(i).Text() == m.EqPref) m.Tclass(i).SetBackColor(JaunePref);
+        if (m.Tclass(i).Text() == m.EqPref) m.Tclass(i).SetBackColor(couleurs::Favori);
 }
 
 void AfficheForme(Main& m) {

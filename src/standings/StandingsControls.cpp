@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/Couleurs.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
 
@@ -12,9 +13,6 @@ namespace {
 constexpr forms::Bgr DarkBlue = 0x400000;
 constexpr forms::Bgr Navy = 0x800000;
 constexpr forms::Bgr DarkRed = 0x0000C0;
-constexpr forms::Bgr LightGreen = 0xC0FFC0;
-constexpr forms::Bgr LightOrange = 0xC0E0FF;
-constexpr forms::Bgr LightGrey = 0xE0E0E0;
 
 constexpr int RowTop = 3525;       // row 0 of the main table, on the window
 constexpr int DetailRowTop = 570;  // row 0 of the home/away table, in Frame7
@@ -117,8 +115,8 @@ void StandingsControls::buildStandings(Main& m) {
     forms::Image& arrow = ImEvol.add(0, image(&m, 0, 3615, 120, 120));
     TPTS.add(0, cell(&m, 1485, RowTop, 360, forms::colors::White));
     TDelta.add(0, cell(&m, 1830, RowTop, 390, forms::colors::White));
-    TBP.add(0, cell(&m, 2205, RowTop, 405, LightGreen));
-    TBC.add(0, cell(&m, 2595, RowTop, 405, LightOrange));
+    TBP.add(0, cell(&m, 2205, RowTop, 405, couleurs::ColonnePour));
+    TBC.add(0, cell(&m, 2595, RowTop, 405, couleurs::ColonneContre));
     rank.ZOrder();
     arrow.ZOrder();
 
@@ -158,17 +156,17 @@ void StandingsControls::buildStandings(Main& m) {
     for (const Pair& p : homeAway)
         Label4.add(p.index, head(Frame7, QString::fromLatin1(p.caption), p.left, 360, 555, 270));
 
-    TBPD.add(0, cell(Frame7, -15, DetailRowTop, 495, LightGreen));
-    TBPE.add(0, cell(Frame7, 465, DetailRowTop, 495, LightGreen));
-    TBCD.add(0, cell(Frame7, 945, DetailRowTop, 495, LightOrange));
-    TBCE.add(0, cell(Frame7, 1425, DetailRowTop, 495, LightOrange));
+    TBPD.add(0, cell(Frame7, -15, DetailRowTop, 495, couleurs::ColonnePour));
+    TBPE.add(0, cell(Frame7, 465, DetailRowTop, 495, couleurs::ColonnePour));
+    TBCD.add(0, cell(Frame7, 945, DetailRowTop, 495, couleurs::ColonneContre));
+    TBCE.add(0, cell(Frame7, 1425, DetailRowTop, 495, couleurs::ColonneContre));
     TPD.add(0, cell(Frame7, 1905, DetailRowTop, 525, forms::colors::White));
     TPE.add(0, cell(Frame7, 2415, DetailRowTop, 495, forms::colors::White));
-    TMD.add(0, cell(Frame7, 2895, DetailRowTop, 495, LightGreen));
-    TME.add(0, cell(Frame7, 3375, DetailRowTop, 495, LightGreen));
-    TMpD.add(0, cell(Frame7, 3855, DetailRowTop, 495, LightOrange));
-    TMpE.add(0, cell(Frame7, 4335, DetailRowTop, 495, LightOrange));
-    TMN.add(0, cell(Frame7, 4815, DetailRowTop, 495, LightGrey));
+    TMD.add(0, cell(Frame7, 2895, DetailRowTop, 495, couleurs::ColonnePour));
+    TME.add(0, cell(Frame7, 3375, DetailRowTop, 495, couleurs::ColonnePour));
+    TMpD.add(0, cell(Frame7, 3855, DetailRowTop, 495, couleurs::ColonneContre));
+    TMpE.add(0, cell(Frame7, 4335, DetailRowTop, 495, couleurs::ColonneContre));
+    TMN.add(0, cell(Frame7, 4815, DetailRowTop, 495, couleurs::ColonneNuls));
 
     // Reachable places column, over the goals columns when shown.
     LabPosPoss = label(&m, QStringLiteral("Classement  encore accessible"), 2190, 2910, 855, 615);
