@@ -2,11 +2,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QSemaphore>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 #include <filesystem>
+#include <thread>
 
 #include "platform/Profile.h"
 
@@ -581,6 +584,87 @@ class TstProfile : public QObject {
         QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("BBBB"));
     }
 #endif
+
+#ifdef Q_OS_UNIX
+    void writeByAnotherProcess_data() {
+        QTest::addColumn<Check>("check");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("removes");
+        forEachCheck([](Check check, const char* by) {
+            QTest::addRow("%s: in place", by)
+                << check << QStringLiteral("printf '[S]\r\nk=%s\r\n' \"$2\" > \"$1\"") << false;
+            QTest::addRow("%s: by a rename", by)
+                << check
+                << QStringLiteral("printf '[S]\r\nk=%s\r\n' \"$2\" > \"$1.new\" && mv \"$1.new\" \"$1\"")
+                << false;
+            QTest::addRow("%s: removed", by) << check << QStringLiteral("rm \"$1\"") << true;
+        });
+    }
+
+    // A program of its own writes, we wait for it to end, and read at once:
+    // round after round, each read sees that round's value.
+    void writeByAnotherProcess() {
+        QFETCH(Check, check);
+        QFETCH(QString, script);
+        QFETCH(bool, removes);
+        const CheckBy by(check);
+        const QString file = nestedPath();
+        for (int round = 0; round < 12; ++round) {
+            const QString value = QStringLiteral("V%1").arg(round);
+            QVERIFY(writePrivateProfileString("S", "k", "before", file));
+            QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("before"));
+            QCOMPARE(QProcess::execute("/bin/sh", {"-c", script, "sh", file, value}), 0);
+            QCOMPARE(readValue(file, "S", "k", "dflt"), removes ? QStringLiteral("dflt") : value);
+        }
+    }
+#endif
+
+    // Each thread reads through its own copies; a write by one thread is seen
+    // by the others' next reads.
+    void writeByAnotherThread() {
+        const QString file = nestedPath();
+        QVERIFY(writePrivateProfileString("S", "k", "main", file));
+        QCOMPARE(readValue(file, "S", "k"), QStringLiteral("main"));
+
+        QString seen;
+        std::thread writer([&] {
+            seen = readValue(file, "S", "k");
+            writePrivateProfileString("S", "k", "thread", file);
+        });
+        writer.join();
+        QCOMPARE(seen, QStringLiteral("main"));
+        QCOMPARE(readValue(file, "S", "k"), QStringLiteral("thread"));
+
+        // The other way: a thread that holds a copy sees the main thread's write.
+        QSemaphore wrote, read;
+        QString before, after;
+        std::thread other([&] {
+            before = readValue(file, "S", "k");
+            read.release();
+            wrote.acquire();
+            after = readValue(file, "S", "k");
+        });
+        read.acquire();
+        const bool ok = writePrivateProfileString("S", "k", "main again", file);
+        wrote.release();
+        other.join();
+        QVERIFY(ok);
+        QCOMPARE(before, QStringLiteral("thread"));
+        QCOMPARE(after, QStringLiteral("main again"));
+    }
+
+    // More changes than any queue of reports holds, none read in between:
+    // the last is seen, and so is every change after it.
+    void manyChangesUnread() {
+        const QString file = nestedPath();
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
+        for (int i = 0; i < 200; ++i) writeBytes(file, QByteArray("[S]\r\nk=") + QByteArray::number(i));
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("199"));
+        for (int i = 0; i < 5; ++i) {
+            writeBytes(file, QByteArray("[S]\r\nk=again") + QByteArray::number(i));
+            QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("again%1").arg(i));
+        }
+    }
 
 #ifdef Q_OS_LINUX
     // When the system drops reports (its queue is full), nothing learnt from

@@ -19,12 +19,15 @@ QString Storage::LireIni(const QString& base, const QString& section, const QStr
                          const QString& def) const {
     constexpr int kBuffer = 1024;
     QString buffer;
-    if (lastIni_.isNull() || base != lastBase_) {
+    // Mostly the same string as last time: its data tells without comparing.
+    const bool sameBase = lastBase_.constData() == base.constData() &&
+                          lastBase_.size() == base.size() && !lastIni_.isNull();
+    if (!sameBase && (lastIni_.isNull() || base != lastBase_)) {
         lastBase_ = base;
         lastIni_ = iniPath(base);
     }
-    const int n = platform::getPrivateProfileString(section, key, def, buffer, kBuffer, lastIni_);
-    if (n > 0) return buffer.left(n);
+    if (platform::getPrivateProfileString(section, key, def, buffer, kBuffer, lastIni_) > 0)
+        return buffer;
     return QString();
 }
 

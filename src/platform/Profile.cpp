@@ -28,6 +28,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <unordered_set>
+#ifdef CHAMPIONNAT_HAVE_URING
+#include <liburing.h>
+#include <poll.h>
+#endif
 #endif
 #else
 #include <QDateTime>
@@ -149,6 +153,11 @@ const QString& trimmedName(const QString& s, QString& store) {
     return store;
 }
 
+// The same text; mostly the very string of the last call, told by its data.
+bool sameText(const QString& a, const QString& b) {
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
 // "[name]" gives name; anything else gives a null view.
 QStringView sectionHeader(QStringView line) {
     if (line.isEmpty() || line.front() != u'[') return {};
@@ -236,6 +245,28 @@ struct Entry {
     bool absent = false;   // watched, and no regular file there
     QByteArray raw;
     SectionMap sections;
+
+    void setSections(SectionMap parsed) {
+        sections = std::move(parsed);
+        memoSet = false;
+    }
+
+    // The keys of a section, nullptr for none; reads ask for one section
+    // again and again, so the last answer is kept.
+    const KeyMap* keysOf(const QString& section) {
+        if (!memoSet || !sameText(section, memoName)) {
+            const auto it = sections.find(section);
+            memoKeys = it == sections.end() ? nullptr : &it->second;
+            memoName = section;
+            memoSet = true;
+        }
+        return memoKeys;
+    }
+
+  private:
+    bool memoSet = false;
+    QString memoName;
+    const KeyMap* memoKeys = nullptr;
 };
 
 // How reading a file went. Missing: no regular file we may read there; Link:
@@ -360,6 +391,66 @@ bool reportsEveryChange(__fsword_t type) {
     }
 }
 
+#ifdef CHAMPIONNAT_HAVE_URING
+// Asking the inotify descriptor whether a report waits costs a system call,
+// which is most of a read's cost. A poll of that descriptor through io_uring
+// answers from memory instead: the writer's call queues the completion for
+// this thread, and the kernel posts it before the thread next returns to user
+// space. Whatever tells this thread that a write is done (a wait, a pipe, a
+// signal) passes through the kernel after that, so the read that follows sees
+// the completion. It must be the thread that armed the poll, as each thread
+// has its own reader.
+class Bell {
+  public:
+    Bell() = default;
+    Bell(const Bell&) = delete;
+    Bell& operator=(const Bell&) = delete;
+    ~Bell() { stop(); }
+
+    // False where io_uring is missing or forbidden: the caller asks the system.
+    bool start(int fd) {
+        // No deferred completions: they would wait for our next io_uring call.
+        if (io_uring_queue_init(8, &ring_, 0) != 0) return false;
+        on_ = true;
+        if (!arm(fd)) stop();
+        return on_;
+    }
+
+    bool on() const { return on_; }
+
+    // Nothing was posted since the last drain.
+    bool quiet() const { return io_uring_cq_ready(&ring_) == 0 && !io_uring_cq_has_overflow(&ring_); }
+
+    // Takes what was posted, before the reports themselves are read, so that a
+    // report arriving meanwhile rings again. A poll that ended is armed anew.
+    void drain(int fd) {
+        bool armed = true;
+        io_uring_cqe* cqe = nullptr;
+        while (io_uring_peek_cqe(&ring_, &cqe) == 0) {  // also brings in what overflowed
+            if (!(cqe->flags & IORING_CQE_F_MORE)) armed = false;
+            io_uring_cqe_seen(&ring_, cqe);
+        }
+        if (!armed && !arm(fd)) stop();
+    }
+
+  private:
+    bool arm(int fd) {
+        io_uring_sqe* sqe = io_uring_get_sqe(&ring_);
+        if (!sqe) return false;
+        io_uring_prep_poll_multishot(sqe, fd, POLLIN);
+        return io_uring_submit(&ring_) == 1;
+    }
+
+    void stop() {
+        if (on_) io_uring_queue_exit(&ring_);
+        on_ = false;
+    }
+
+    io_uring ring_{};
+    bool on_ = false;
+};
+#endif
+
 // One inotify instance for all cached files. Any report about a watch we keep
 // drops every cache: changes are rare, and the next read reloads what it needs.
 class Notifier {
@@ -373,12 +464,24 @@ class Notifier {
     }
 
     bool available() {
-        if (fd_ == kUntried) fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (fd_ == kUntried) {
+            fd_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+#ifdef CHAMPIONNAT_HAVE_URING
+            if (fd_ >= 0) bell_.start(fd_);
+#endif
+        }
         return fd_ >= 0;
     }
 
     // Whether anything may have changed since the last call; consumes the reports.
     bool changed() {
+#ifdef CHAMPIONNAT_HAVE_URING
+        if (bell_.on()) {
+            if (bell_.quiet()) return false;
+            bell_.drain(fd_);
+            return consume();
+        }
+#endif
         int n = 0;
         if (::ioctl(fd_, FIONREAD, &n) == 0 && n == 0) return false;
         return consume();
@@ -481,6 +584,9 @@ class Notifier {
         folders_.clear();
     }
 
+#ifdef CHAMPIONNAT_HAVE_URING
+    Bell bell_;
+#endif
     int fd_ = kUntried;
     std::unordered_map<QByteArray, int> dirs_;  // watched folders by path
     std::unordered_set<QByteArray> folders_;    // those watched for their entries too
@@ -488,67 +594,91 @@ class Notifier {
 };
 #endif
 
-std::mutex cacheMutex;
-std::unordered_map<QString, Entry> cache;
+// What each thread reads through: its own parsed copies and change reports,
+// so that reads take no lock and a thread's reports reach that thread.
+// Writes by any thread of the program count in writeCount, which every read
+// looks at (a plain load) before trusting its copies.
+std::atomic<std::uint64_t> writeCount{0};
 std::atomic<bool> failWrites{false};
-bool statOnly = false;
-Entry* lastEntry = nullptr;  // the entry of the last read, or nullptr
-QString lastFile;
-#ifdef Q_OS_LINUX
-Notifier notifier;
+std::atomic<bool> statOnly{false};
+std::mutex writeMutex;  // one read-modify-write of a file at a time
 
-// Loads e under change reports: false when its changes could go unreported.
-bool loadWatched(Entry& e) {
-    const QByteArray& path = e.nativePath;
-    const qsizetype slash = path.lastIndexOf('/');
-    if (!path.startsWith('/')) return false;  // relative to a folder that may change
-    const QByteArray name = path.mid(slash + 1);
-    if (name.isEmpty() || name == "." || name == "..") return false;
-    if (!notifier.watchFolder(slash == 0 ? QByteArray("/") : path.left(slash))) return false;
-    e.absent = true;
-    if (notifier.watchFile(path) >= 0) {
-        QByteArray bytes;
-        FileId id;
-        switch (readFile(path, true, bytes, id)) {
-            case Opened::Ok:
-                e.sections = parse(bytes);
-                e.absent = false;
-                break;
-            case Opened::Missing:
-                break;
-            case Opened::Link:  // its target's folder is not watched
-            case Opened::Failed:
-                return false;
-        }
-    } else if (errno != ENOENT) {
-        return false;
+struct Reader {
+    std::unordered_map<QString, Entry> cache;
+    Entry* lastEntry = nullptr;  // the entry of the last read, or nullptr
+    QString lastFile;
+    std::uint64_t seenWrites = 0;
+#ifdef Q_OS_LINUX
+    Notifier notifier;
+#endif
+
+    void forget(std::unordered_map<QString, Entry>::iterator it) {
+        if (&it->second == lastEntry) lastEntry = nullptr;
+        cache.erase(it);
     }
-    e.loaded = e.watched = true;
-    return true;
-}
+
+    void dropCaches() {
+        lastEntry = nullptr;
+        cache.clear();
+#ifdef Q_OS_LINUX
+        notifier.trimFileWatches();
+#endif
+    }
+
+#ifdef Q_OS_LINUX
+    // Loads e under change reports: false when its changes could go unreported.
+    bool loadWatched(Entry& e) {
+        const QByteArray& path = e.nativePath;
+        const qsizetype slash = path.lastIndexOf('/');
+        if (!path.startsWith('/')) return false;  // relative to a folder that may change
+        const QByteArray name = path.mid(slash + 1);
+        if (name.isEmpty() || name == "." || name == "..") return false;
+        if (!notifier.watchFolder(slash == 0 ? QByteArray("/") : path.left(slash))) return false;
+        e.absent = true;
+        if (notifier.watchFile(path) >= 0) {
+            QByteArray bytes;
+            FileId id;
+            switch (readFile(path, true, bytes, id)) {
+                case Opened::Ok:
+                    e.setSections(parse(bytes));
+                    e.absent = false;
+                    break;
+                case Opened::Missing:
+                    break;
+                case Opened::Link:  // its target's folder is not watched
+                case Opened::Failed:
+                    return false;
+            }
+        } else if (errno != ENOENT) {
+            return false;
+        }
+        e.loaded = e.watched = true;
+        return true;
+    }
 #endif
 
-void forget(std::unordered_map<QString, Entry>::iterator it) {
-    if (&it->second == lastEntry) lastEntry = nullptr;
-    cache.erase(it);
+    // The parsed file, up to date; nullptr when it cannot be read.
+    Entry* current(const QString& file);
+};
+
+Reader& reader() {
+    thread_local Reader r;
+    return r;
 }
 
-void dropCaches() {
-    lastEntry = nullptr;
-    cache.clear();
+Entry* Reader::current(const QString& file) {
+    const std::uint64_t writes = writeCount.load(std::memory_order_acquire);
+    if (writes != seenWrites) {
+        seenWrites = writes;
+        dropCaches();
+    }
+    const bool stat = statOnly.load(std::memory_order_relaxed);
 #ifdef Q_OS_LINUX
-    notifier.trimFileWatches();
-#endif
-}
-
-// The parsed file, up to date; nullptr when it cannot be read.
-const Entry* current(const QString& file) {
-#ifdef Q_OS_LINUX
-    const bool notify = !statOnly && notifier.available();
+    const bool notify = !stat && notifier.available();
     if (notify && notifier.changed()) dropCaches();
 #endif
     // Reads come key after key from one file: its entry is at hand.
-    if (lastEntry && lastEntry->loaded && lastEntry->watched && file == lastFile)
+    if (lastEntry && lastEntry->loaded && lastEntry->watched && sameText(file, lastFile))
         return lastEntry->absent ? nullptr : lastEntry;
     auto it = cache.find(file);
     if (it == cache.end()) {
@@ -578,7 +708,7 @@ const Entry* current(const QString& file) {
         return nullptr;
     }
     if (!e.loaded || bytes != e.raw) {
-        e.sections = parse(bytes);
+        e.setSections(parse(bytes));
         e.raw = std::move(bytes);
         e.loaded = true;
     }
@@ -610,12 +740,10 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
         QString secStore, keyStore;
         const QString& sec = trimmedName(section, secStore);
         const QString& k = trimmedName(key, keyStore);
-        std::lock_guard<std::mutex> lock(cacheMutex);
-        if (const Entry* e = current(file)) {
-            const auto s = e->sections.find(sec);
-            if (s != e->sections.end()) {
-                const auto v = s->second.find(k);
-                if (v != s->second.end()) {
+        if (Entry* e = reader().current(file)) {
+            if (const KeyMap* keys = e->keysOf(sec)) {
+                const auto v = keys->find(k);
+                if (v != keys->end()) {
                     value = v->second;
                     found = true;
                 }
@@ -643,8 +771,11 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
     const QString k = trimBlanks(oneLine(key)).toString();
     const QString v = oneLine(value);
 
-    std::lock_guard<std::mutex> lock(cacheMutex);
-    if (const auto it = cache.find(file); it != cache.end()) forget(it);
+    std::lock_guard<std::mutex> lock(writeMutex);
+    // Whatever happens below, no thread trusts its copy of the file any more.
+    struct Counted {
+        ~Counted() { writeCount.fetch_add(1, std::memory_order_release); }
+    } counted;
 
     QByteArray old;
     if (QFileInfo::exists(file)) {
@@ -726,15 +857,14 @@ namespace testing {
 void setFailWrites(bool fail) { failWrites.store(fail); }
 
 void setStatOnly(bool on) {
-    std::lock_guard<std::mutex> lock(cacheMutex);
-    statOnly = on;
-    dropCaches();
+    statOnly.store(on);
+    writeCount.fetch_add(1);  // every thread drops its copies
 }
 
 bool isWatched(const QString& file) {
-    std::lock_guard<std::mutex> lock(cacheMutex);
-    const auto it = cache.find(file);
-    return it != cache.end() && it->second.loaded && it->second.watched;
+    const Reader& r = reader();
+    const auto it = r.cache.find(file);
+    return it != r.cache.end() && it->second.loaded && it->second.watched;
 }
 }  // namespace testing
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/Constants.h"
 #include "platform/Numbers.h"
@@ -67,7 +68,16 @@ double nombre(QStringView texte) {
 
 // Adding into a 16-bit cell rounds halves to even, and a sum that leaves the
 // cell's range leaves the cell as it was.
-void ajoute(qint16& cellule, double valeur) {
+Q_NEVER_INLINE void ajouteFraction(qint16& cellule, double valeur) {
+    const double s = cellule + valeur;
+    if (!(std::fabs(s) < 40000.0)) return;
+    const long long r = platform::roundHalfEven(s);
+    if (r < -32768 || r > 32767) return;
+    cellule = static_cast<qint16>(r);
+}
+
+// Whole numbers, the usual case, are added here; the rest rounds above.
+inline void ajoute(qint16& cellule, double valeur) {
     if (valeur > -65536 && valeur < 65536) {
         const int entier = static_cast<int>(valeur);
         if (entier == valeur) {
@@ -76,11 +86,7 @@ void ajoute(qint16& cellule, double valeur) {
             return;
         }
     }
-    const double s = cellule + valeur;
-    if (!(std::fabs(s) < 40000.0)) return;
-    const long long r = platform::roundHalfEven(s);
-    if (r < -32768 || r > 32767) return;
-    cellule = static_cast<qint16>(r);
+    ajouteFraction(cellule, valeur);
 }
 
 // A whole number as a cell shows it; the usual values are made once and shared.
@@ -326,9 +332,11 @@ Classement CalculeClassement(const app::Season& season, const app::Storage& stor
     // Counting: keys generated from the match days and match numbers 00..09.
     for (int J = 1; J <= JourneeFin; ++J) {
         for (int M = 0; M < app::NbMatchesJournee; ++M) {
+            // Both branches name a string, so the usual key is passed without a copy.
+            QString autre;
+            const QString& cle = J <= 40 ? cleMatchCourante(J, M) : (autre = cleMatch(J, M));
             const QString valeur =
-                storage.LireIni(app::FichierResultats, SectionResultats,
-                                J <= 40 ? cleMatchCourante(J, M) : cleMatch(J, M), DefautRecord);
+                storage.LireIni(app::FichierResultats, SectionResultats, cle, DefautRecord);
             Record r;
             if (!decoupe(valeur, r) || r.EquDom.isEmpty()) continue;
             compte(r, tb, c.TotalMJ, c.TotalButs);
@@ -401,10 +409,11 @@ Classement CalculeClassement(const app::Season& season, const app::Storage& stor
     for (int t = 0; t < NbLignes; ++t) tb.TabCle[t] = tb.TabCle[t] * 1000 + (999 - tb.TabFP[t]);
     liste = trie(tb.TabCle, trieur);
 
-    std::array<LigneClassement, NbLignes> parEquipe = c.Lignes;
+    // Each club's row is moved once into its place.
+    std::array<LigneClassement, NbLignes> parEquipe = std::move(c.Lignes);
     for (int i = 0; i < NbLignes; ++i) {
         LigneClassement& l = c.Lignes[i];
-        l = parEquipe[liste[NbLignes - 1 - i].equipe];
+        l = std::move(parEquipe[liste[NbLignes - 1 - i].equipe]);
         l.CleRang = texteCle(tb.TabCle[l.equipe]);
         l.LabClass =
             (i > 0 && l.CleRang == c.Lignes[i - 1].CleRang) ? c.Lignes[i - 1].LabClass : i + 1;
