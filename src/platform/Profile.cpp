@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringView>
 #include <atomic>
@@ -87,55 +88,26 @@ QByteArray encode1252(QStringView text) {
 }
 
 // ---------------------------------------------------------------------------
-// Names compared without regard to case: hash and equality agree code point by
-// code point with QString::compare(Qt::CaseInsensitive).
+// Names compared without regard to case, as QString::compare(Qt::CaseInsensitive)
+// does, code point by code point: the tables hold names case-folded, and a
+// name is folded before a lookup unless folding would leave it as it is (the
+// results file's keys are digits).
 
-struct CiHash {
-    size_t operator()(const QString& s) const noexcept {
-        std::uint64_t h = 1469598103934665603ull;
-        const qsizetype n = s.size();
-        const QChar* p = s.constData();
-        for (qsizetype i = 0; i < n; ++i) {
-            char32_t c = p[i].unicode();
-            if (c < 0x80) {
-                if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
-            } else {
-                if (QChar::isHighSurrogate(c) && i + 1 < n && p[i + 1].isLowSurrogate()) {
-                    c = QChar::surrogateToUcs4(p[i], p[i + 1]);
-                    ++i;
-                }
-                c = QChar::toCaseFolded(c);
-            }
-            h ^= c;
-            h *= 1099511628211ull;
-        }
-        return size_t(h);
-    }
-};
+bool needsFolding(QStringView s) {
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80 || (c >= u'A' && c <= u'Z')) return true;
+    return false;
+}
 
-struct CiEqual {
-    bool operator()(const QString& a, const QString& b) const noexcept {
-        // Keys of one table mostly differ in an ASCII character: decide those here.
-        const qsizetype n = a.size();
-        if (n == b.size()) {
-            const QChar* p = a.constData();
-            const QChar* q = b.constData();
-            qsizetype i = 0;
-            for (; i < n; ++i) {
-                char16_t x = p[i].unicode(), y = q[i].unicode();
-                if (x >= 0x80 || y >= 0x80) break;
-                if (x >= 'A' && x <= 'Z') x += 'a' - 'A';
-                if (y >= 'A' && y <= 'Z') y += 'a' - 'A';
-                if (x != y) return false;
-            }
-            if (i == n) return true;
-        }
-        return a.compare(b, Qt::CaseInsensitive) == 0;
-    }
-};
+// The folded name; name itself, without a copy, when it is folded already.
+const QString& folded(const QString& name, QString& store) {
+    if (!needsFolding(name)) return name;
+    store = name.toCaseFolded();
+    return store;
+}
 
-using KeyMap = std::unordered_map<QString, QString, CiHash, CiEqual>;
-using SectionMap = std::unordered_map<QString, KeyMap, CiHash, CiEqual>;
+using KeyMap = QHash<QString, QString>;
+using SectionMap = QHash<QString, KeyMap>;
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
@@ -196,15 +168,16 @@ SectionMap parse(const QByteArray& bytes) {
         const QStringView line = trimBlanks(raw);
         const QStringView header = sectionHeader(line);
         if (!header.isNull()) {
-            current = &sections[header.toString()];
+            current = &sections[header.toString().toCaseFolded()];
             return;
         }
         if (!current) return;
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0) return;
         // The first of two entries with one name is the one read.
-        current->try_emplace(trimBlanks(line.left(eq)).toString(),
-                             stripQuotes(trimBlanks(line.mid(eq + 1))).toString());
+        const QString name = trimBlanks(line.left(eq)).toString().toCaseFolded();
+        if (!current->contains(name))
+            current->insert(name, stripQuotes(trimBlanks(line.mid(eq + 1))).toString());
     });
     return sections;
 }
@@ -255,8 +228,9 @@ struct Entry {
     // again and again, so the last answer is kept.
     const KeyMap* keysOf(const QString& section) {
         if (!memoSet || !sameText(section, memoName)) {
-            const auto it = sections.find(section);
-            memoKeys = it == sections.end() ? nullptr : &it->second;
+            QString store;
+            const auto it = sections.constFind(folded(section, store));
+            memoKeys = it == sections.cend() ? nullptr : &it.value();
             memoName = section;
             memoSet = true;
         }
@@ -742,9 +716,10 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
         const QString& k = trimmedName(key, keyStore);
         if (Entry* e = reader().current(file)) {
             if (const KeyMap* keys = e->keysOf(sec)) {
-                const auto v = keys->find(k);
-                if (v != keys->end()) {
-                    value = v->second;
+                QString store;
+                const auto v = keys->constFind(folded(k, store));
+                if (v != keys->cend()) {
+                    value = v.value();
                     found = true;
                 }
             }

@@ -66,6 +66,18 @@ double nombre(QStringView texte) {
     return platform::val(texte.toString());
 }
 
+// Up to four plain digits, or nothing (which reads 0): the usual field, read
+// as a whole number.
+bool entier(QStringView texte, int& n) {
+    if (texte.size() > 4) return false;
+    n = 0;
+    for (const QChar c : texte) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return true;
+}
+
 // Adding into a 16-bit cell rounds halves to even, and a sum that leaves the
 // cell's range leaves the cell as it was.
 Q_NEVER_INLINE void ajouteFraction(qint16& cellule, double valeur) {
@@ -74,6 +86,11 @@ Q_NEVER_INLINE void ajouteFraction(qint16& cellule, double valeur) {
     const long long r = platform::roundHalfEven(s);
     if (r < -32768 || r > 32767) return;
     cellule = static_cast<qint16>(r);
+}
+
+inline void ajoute(qint16& cellule, int valeur) {
+    const int somme = cellule + valeur;
+    if (somme >= -32768 && somme <= 32767) cellule = static_cast<qint16>(somme);
 }
 
 // Whole numbers, the usual case, are added here; the rest rounds above.
@@ -186,14 +203,15 @@ std::array<Entree, NbLignes> trie(const std::array<double, 21>& cles, const Trie
     return liste;
 }
 
-// Counts one stored result into the work tables.
-void compte(const Record& r, TablesClassement& tb, int& totalMJ, double& totalButs) {
+// Counts one stored result into the work tables, its numbers read as N:
+// int when every field is plain digits, double otherwise.
+template <typename N>
+void compteAvec(const Record& r, N g1, N g2, N fpDom, N fpExt, TablesClassement& tb,
+                int& totalMJ, double& totalButs) {
     const int h = slotDeLettre(r.EquDom);
     const int a = slotDeLettre(r.EquExt);
     const bool presentDom = present(r.ButsDom);
     const bool presentExt = present(r.ButsExt);
-    const double g1 = nombre(r.ButsDom);
-    const double g2 = nombre(r.ButsExt);
     const bool nul = g1 == g2 && presentDom && presentExt;
 
     auto forme = [&](int t, QChar lettre) {
@@ -211,7 +229,7 @@ void compte(const Record& r, TablesClassement& tb, int& totalMJ, double& totalBu
     }
 
     if (h >= 0) {
-        ajoute(tb.TabFP[h], 3 * nombre(r.CRDom) + nombre(r.CJDom));
+        ajoute(tb.TabFP[h], fpDom);
         ajoute(tb.TabDelta[h], g1 - g2);
         ajoute(tb.TabBP[h], g1);
         ajoute(tb.TabBC[h], g2);
@@ -219,7 +237,7 @@ void compte(const Record& r, TablesClassement& tb, int& totalMJ, double& totalBu
         ajoute(tb.TabBCD[h], g2);
     }
     if (a >= 0) {
-        ajoute(tb.TabFP[a], 3 * nombre(r.CRExt) + nombre(r.CJExt));
+        ajoute(tb.TabFP[a], fpExt);
         ajoute(tb.TabDelta[a], g2 - g1);
         ajoute(tb.TabBP[a], g2);
         ajoute(tb.TabBC[a], g1);
@@ -227,14 +245,14 @@ void compte(const Record& r, TablesClassement& tb, int& totalMJ, double& totalBu
         ajoute(tb.TabBCE[a], g1);
     }
     if (presentDom) {
-        if (h >= 0) ajoute(tb.TabMJ[h], 1);
+        if (h >= 0) ajoute(tb.TabMJ[h], N(1));
         ++totalMJ;
     }
     if (presentExt) {
-        if (a >= 0) ajoute(tb.TabMJ[a], 1);
+        if (a >= 0) ajoute(tb.TabMJ[a], N(1));
         ++totalMJ;
     }
-    totalButs += g1 + g2;
+    totalButs += double(g1) + double(g2);
 
     if (g1 > g2) {
         if (h >= 0) {
@@ -262,6 +280,18 @@ void compte(const Record& r, TablesClassement& tb, int& totalMJ, double& totalBu
             ajoute(tb.TabMN[a], 1);
         }
     }
+}
+
+void compte(const Record& r, TablesClassement& tb, int& totalMJ, double& totalButs) {
+    int b1, b2, crd, cjd, cje, cre;
+    if (entier(r.ButsDom, b1) && entier(r.ButsExt, b2) && entier(r.CRDom, crd) &&
+        entier(r.CJDom, cjd) && entier(r.CJExt, cje) && entier(r.CRExt, cre)) {
+        compteAvec<int>(r, b1, b2, 3 * crd + cjd, 3 * cre + cje, tb, totalMJ, totalButs);
+        return;
+    }
+    compteAvec<double>(r, nombre(r.ButsDom), nombre(r.ButsExt),
+                       3 * nombre(r.CRDom) + nombre(r.CJDom),
+                       3 * nombre(r.CRExt) + nombre(r.CJExt), tb, totalMJ, totalButs);
 }
 
 // The letter pairs of the fixture list (after the second "|"), read once per
