@@ -131,6 +131,50 @@ class TstStandingsCore : public QObject {
         QCOMPARE(c.Tables.TabForme[0], QStringLiteral("G"));
     }
 
+    // Fields are read as the shared number reader reads them, whether plain
+    // digits or not: Pontval (A) at home against Valbrune (T).
+    void champsLusCommeNombres_data() {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("bp");  // Pontval: goals for, against, fair play, points
+        QTest::addColumn<QString>("bc");
+        QTest::addColumn<QString>("fp");
+        QTest::addColumn<QString>("pts");
+        QTest::addColumn<QString>("delta");
+        QTest::newRow("plain digits") << "A|1|2|3|1|0|0|T" << "3" << "1" << "5" << "3" << "2";
+        QTest::newRow("empty cards read 0") << "A|||2|2|||T" << "2" << "2" << "0" << "1" << "0";
+        QTest::newRow("blank before a score") << "A|0|0| 2|1|0|0|T" << "2" << "1" << "0" << "3"
+                                              << "1";
+        QTest::newRow("digits then letters") << "A|0|1x|2a|1|0|0|T" << "2" << "1" << "1" << "3"
+                                             << "1";
+        QTest::newRow("half goal rounds to even") << "A|0|0|2.5|1|0|0|T" << "2" << "1" << "0"
+                                                  << "3" << "2";
+        QTest::newRow("half card") << "A|0.5|0|1|1|0|0|T" << "1" << "1" << "2" << "1" << "0";
+        QTest::newRow("five digits") << "A|0|0|10000|0|0|0|T" << "10000" << "0" << "0" << "3"
+                                     << "10000";
+        QTest::newRow("sum past the cell keeps it") << "A|0|0|40000|0|0|0|T" << "0" << "0" << "0"
+                                                    << "3" << "0";
+        QTest::newRow("plus sign") << "A|0|0|+2|0|0|0|T" << "2" << "0" << "0" << "3" << "2";
+    }
+
+    void champsLusCommeNombres() {
+        QFETCH(QString, record);
+        Programme p(goldenDir() + QStringLiteral("/aucun_resultat"));
+        const app::Storage storage = p.storage();
+        storage.EcrireIni(app::FichierResultats, QStringLiteral("Resultats"),
+                          QStringLiteral("0100"), record);
+        int jf = 0;
+        const standings::Classement c =
+            standings::CalculeClassement(p.season, storage, p.bonMal, jf);
+        const auto pontval = std::find_if(c.Lignes.begin(), c.Lignes.end(),
+                                          [](const auto& l) { return l.equipe == 0; });
+        QVERIFY(pontval != c.Lignes.end());
+        QTEST(pontval->TBP, "bp");
+        QTEST(pontval->TBC, "bc");
+        QTEST(pontval->FP, "fp");
+        QTEST(pontval->TPTS, "pts");
+        QTEST(pontval->TDelta, "delta");
+    }
+
     // The sorter's text, fair play before matches played, ascending.
     void entreesList2() {
         Programme p(goldenDir() + QStringLiteral("/exemple_pq"));
