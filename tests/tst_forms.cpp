@@ -1,3 +1,4 @@
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -18,7 +19,22 @@ class TstForms : public QObject {
     void unloadKeepsTheDesignedElement();
     void windowlessControlsLieUnderTheOthers();
     void lockedBoxShowsTheStartOfAWideText();
+    void lockedBoxTextReachesTheScreen();
+    void lockedBoxTextReachesTheLineEditWhenUsed_data();
+    void lockedBoxTextReachesTheLineEditWhenUsed();
+    void lockedBoxChangeRunsOncePerNewText();
 };
+
+namespace {
+// What the window shows where w lies: its backing store, as last painted.
+QImage onScreen(QWidget& window, QWidget& w) {
+    QCoreApplication::processEvents();
+    const QPixmap screen = window.screen()->grabWindow(window.winId());
+    const QRect r(w.mapTo(&window, QPoint(0, 0)) * screen.devicePixelRatio(),
+                  w.size() * screen.devicePixelRatio());
+    return screen.copy(r).toImage().convertToFormat(QImage::Format_RGB32);
+}
+}  // namespace
 
 void TstForms::sortedListInsertsAfterEqualTexts() {
     QWidget w;
@@ -145,6 +161,94 @@ void TstForms::lockedBoxShowsTheStartOfAWideText() {
     w.show();
     // Too wide for its box, a centred text shows its beginning as a left-aligned one.
     QCOMPARE(centred->grab().toImage(), left->grab().toImage());
+}
+
+// A locked box draws its text itself: each new text shows at the next paint,
+// as a box drawn by the line edit would show it.
+void TstForms::lockedBoxTextReachesTheScreen() {
+    QWidget w;
+    w.resize(300, 60);
+    QFrame frame(&w);
+    frame.setGeometry(10, 10, 280, 40);
+    TextBox locked(&frame), plain(&frame);
+    locked.Move(0, 0, 900, 285);
+    plain.Move(1500, 0, 900, 285);
+    locked.SetLocked(true);
+    QLineEdit focus(&w);  // the focus stays away from both
+    focus.move(0, 40);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    focus.setFocus();
+    QList<QImage> shown;
+    for (const char* text : {"12", "7", "", "-3"}) {
+        locked.SetText(QString::fromLatin1(text));
+        plain.SetLocked(false);
+        plain.SetText(QString::fromLatin1(text));
+        plain.SetLocked(true);  // drawn by this class from now on, with its line edit current
+        plain.update();
+        shown << onScreen(w, locked);
+        QCOMPARE(shown.last(), onScreen(w, plain));
+    }
+    // And each text shows as itself.
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j) QVERIFY(shown[i] != shown[j]);
+}
+
+void TstForms::lockedBoxTextReachesTheLineEditWhenUsed_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("focus") << "focus";
+    QTest::newRow("click") << "click";
+    QTest::newRow("unlocked") << "unlocked";
+    QTest::newRow("copied") << "copied";
+}
+
+// Whatever reads the line edit itself (selection, copying, typing, the
+// accessibility interface) finds the box's text once the box is used.
+void TstForms::lockedBoxTextReachesTheLineEditWhenUsed() {
+    QFETCH(QString, how);
+    QWidget w;
+    TextBox box(&w), other(&w);
+    other.Move(0, 400, 900, 285);
+    box.SetLocked(true);
+    box.SetText(QStringLiteral("Valbrune"));
+    QCOMPARE(box.Text(), QStringLiteral("Valbrune"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QLineEdit* edit = &box;
+    if (how == "focus") {
+        box.setFocus();
+    } else if (how == "click") {
+        QTest::mouseDClick(&box, Qt::LeftButton);  // selects a word
+        QCOMPARE(box.selectedText(), QStringLiteral("Valbrune"));
+    } else if (how == "unlocked") {
+        box.SetLocked(false);
+        QTest::keyClick(&box, Qt::Key_End);
+        QTest::keyClicks(&box, "s");
+        QCOMPARE(box.Text(), QStringLiteral("Valbrunes"));
+        edit = &box;
+    } else {
+        other.copyFrom(box);
+        edit = &other;
+    }
+    QVERIFY(edit->text().startsWith(QStringLiteral("Valbrune")));
+}
+
+void TstForms::lockedBoxChangeRunsOncePerNewText() {
+    QWidget w;
+    TextBox box(&w);
+    box.SetLocked(true);
+    box.setMaxLength(3);
+    QSignalSpy changes(&box, &TextBox::changed);
+    box.SetText(QStringLiteral("12"));
+    box.SetText(QStringLiteral("12"));
+    QCOMPARE(changes.count(), 1);
+    box.SetText(QStringLiteral("12345"));  // cut to the length limit, as a line edit cuts it
+    QCOMPARE(box.Text(), QStringLiteral("123"));
+    box.SetText(QStringLiteral("1234"));  // the same once cut: no change
+    QCOMPARE(changes.count(), 2);
+    box.SetLocked(false);
+    QCOMPARE(changes.count(), 2);  // handing the text over is no change
+    QCOMPARE(box.text(), QStringLiteral("123"));
 }
 
 QTEST_MAIN(TstForms)

@@ -84,11 +84,10 @@ void afficheGrille(Main& m, const Classement& c) {
     m.Label5->SetLeft(-15);
 
     // Clubs ahead of or behind the calendar.
-    m.Frame11->SetVisible(false);
-    if (const std::optional<QString> statut = TexteStatut(c, platform::val(m.Label25->Caption()))) {
-        m.Label28->SetCaption(*statut);
-        m.Frame11->SetVisible(true);
-    }
+    // Shown or hidden once, so that a notice that stays is not redrawn.
+    const std::optional<QString> statut = TexteStatut(c, platform::val(m.Label25->Caption()));
+    if (statut) m.Label28->SetCaption(*statut);
+    m.Frame11->SetVisible(statut.has_value());
 
     // Bar of matches played: during the graph's replay against the last
     // season-wide count, which only a display outside the replay updates.
