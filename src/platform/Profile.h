@@ -2,7 +2,9 @@
 // INI files with the semantics of the platform's profile routines
 // (GetPrivateProfileString / WritePrivateProfileString): Windows-1252 text,
 // section and key names compared without regard to case, blanks around names
-// and values ignored, values cut to the buffer size less one.
+// and values ignored, values cut to the buffer size less one. Any thread may
+// call them: each thread reads through its own parsed copies, and a write by
+// one thread is seen by every thread's next read.
 
 #include <QString>
 
