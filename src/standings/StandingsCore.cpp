@@ -404,8 +404,11 @@ Classement CalculeClassement(const app::Season& season, const app::Storage& stor
     bool nomsEgaux = false;
     for (int t = 0; t < NbLignes && !nomsEgaux; ++t)
         for (int u = t + 1; u < NbLignes && !nomsEgaux; ++u)
-            nomsEgaux =
-                QString::compare(season.NomEQU[t], season.NomEQU[u], Qt::CaseInsensitive) == 0;
+            // Case folding keeps each character in its plane, so names of
+            // different lengths differ.
+            nomsEgaux = season.NomEQU[t].size() == season.NomEQU[u].size() &&
+                        QString::compare(season.NomEQU[t], season.NomEQU[u],
+                                         Qt::CaseInsensitive) == 0;
     if (nomsEgaux)
         for (int t = 0; t < NbLignes; ++t) suites[t] = suiteEntree(c.Lignes[t]);
     const Trieur trieur(season.NomEQU, suites);
