@@ -43,18 +43,26 @@ struct FailWrites {
 };
 
 // How the reads find out about changes made by others: the system's reports
-// where it has them, or the file's identity at every read.
-enum class Check { Reports, Identity };
+// where it has them (through shared memory, or asked for at every read), or
+// the file's identity at every read.
+enum class Check { Reports, ReportsByCall, Identity };
 
 struct CheckBy {
-    explicit CheckBy(Check c) { platform::testing::setStatOnly(c == Check::Identity); }
-    ~CheckBy() { platform::testing::setStatOnly(false); }
+    explicit CheckBy(Check c) {
+        platform::testing::setStatOnly(c == Check::Identity);
+        platform::testing::setReportsByCall(c == Check::ReportsByCall);
+    }
+    ~CheckBy() {
+        platform::testing::setStatOnly(false);
+        platform::testing::setReportsByCall(false);
+    }
 };
 
 // Each row of rows, once per way of checking.
 template <typename F>
 void forEachCheck(F&& rows) {
     rows(Check::Reports, "reports");
+    rows(Check::ReportsByCall, "reports asked for");
     rows(Check::Identity, "identity");
 }
 
@@ -62,7 +70,7 @@ void forEachCheck(F&& rows) {
 // must be in use for ordinary files.
 void expectWatched(const QString& file, Check check, bool plainPath = true) {
 #ifdef Q_OS_LINUX
-    QCOMPARE(platform::testing::isWatched(file), check == Check::Reports && plainPath);
+    QCOMPARE(platform::testing::isWatched(file), check != Check::Identity && plainPath);
 #else
     Q_UNUSED(check);
     Q_UNUSED(plainPath);

@@ -334,6 +334,8 @@ Opened readFile(const QByteArray& path, bool, QByteArray& bytes, FileId& id) {
 }
 #endif
 
+std::atomic<bool> reportsByCall{false};  // for tests: the bell is not listened to
+
 #ifdef Q_OS_LINUX
 // What a cached file's own watch reports: its content or attributes changed,
 // whichever name it was written through.
@@ -450,7 +452,7 @@ class Notifier {
     // Whether anything may have changed since the last call; consumes the reports.
     bool changed() {
 #ifdef CHAMPIONNAT_HAVE_URING
-        if (bell_.on()) {
+        if (bell_.on() && !reportsByCall.load(std::memory_order_relaxed)) {
             if (bell_.quiet()) return false;
             bell_.drain(fd_);
             return consume();
@@ -835,6 +837,8 @@ void setStatOnly(bool on) {
     statOnly.store(on);
     writeCount.fetch_add(1);  // every thread drops its copies
 }
+
+void setReportsByCall(bool on) { reportsByCall.store(on); }
 
 bool isWatched(const QString& file) {
     const Reader& r = reader();

@@ -29,6 +29,9 @@ void setFailWrites(bool fail);
 // When set, every read checks the file's identity, as where the system reports
 // no changes of files; the caches are dropped on each call.
 void setStatOnly(bool on);
+// When set, readers ask the system at every read whether a change report is
+// waiting, as where the reports cannot be had through shared memory.
+void setReportsByCall(bool on);
 // Whether the cached copy of file is kept current by the system's change reports.
 bool isWatched(const QString& file);
 }  // namespace testing
