@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
@@ -23,6 +24,7 @@ class TstForms : public QObject {
     void lockedBoxTextReachesTheLineEditWhenUsed_data();
     void lockedBoxTextReachesTheLineEditWhenUsed();
     void lockedBoxChangeRunsOncePerNewText();
+    void lockedBoxTextReachesAScreenReader();
 };
 
 namespace {
@@ -249,6 +251,20 @@ void TstForms::lockedBoxChangeRunsOncePerNewText() {
     box.SetLocked(false);
     QCOMPARE(changes.count(), 2);  // handing the text over is no change
     QCOMPARE(box.text(), QStringLiteral("123"));
+}
+
+// A screen reader reads the line edits: once one listens, every box's text is
+// there, and new texts go straight to them.
+void TstForms::lockedBoxTextReachesAScreenReader() {
+    QWidget w;
+    TextBox box(&w);
+    box.SetLocked(true);
+    box.SetText(QStringLiteral("Valbrune"));
+    QAccessible::setActive(true);
+    QCOMPARE(box.text(), QStringLiteral("Valbrune"));
+    box.SetText(QStringLiteral("Tornac"));
+    QCOMPARE(box.text(), QStringLiteral("Tornac"));
+    QAccessible::setActive(false);
 }
 
 QTEST_MAIN(TstForms)

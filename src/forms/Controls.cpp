@@ -117,7 +117,10 @@ namespace {
 // active, so that it reads what the boxes show.
 class TextHandover : public QAccessible::ActivationObserver {
   public:
+    static inline bool listening = false;
+
     void accessibilityActiveChanged(bool active) override {
+        listening = active;
         if (!active) return;
         for (QWidget* w : QApplication::allWidgets())
             if (auto* box = qobject_cast<TextBox*>(w)) box->flushText();
@@ -143,7 +146,7 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Control(this) {
 }
 
 void TextBox::SetText(const QString& t) {
-    if (!isReadOnly() || hasFocus() || QAccessible::isActive()) {
+    if (!isReadOnly() || hasFocus() || TextHandover::listening || QAccessible::isActive()) {
         flushText();
         QLineEdit::setText(t);
         return;
