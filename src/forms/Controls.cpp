@@ -254,8 +254,10 @@ const QStaticText& TextBox::laidOut(const QString& text) {
     // The tables show a few hundred short texts (numbers, names) over and
     // over: each is laid out once for every box of its font.
     using Layouts = std::unordered_map<QString, QStaticText>;
-    static std::unordered_map<QString, Layouts> byFont;
-    if (!layouts_) layouts_ = &byFont[font().key()];
+    // Never destroyed: freed at exit, after the application has let go of its
+    // fonts, the layouts would free their font engines too late.
+    static auto* const byFont = new std::unordered_map<QString, Layouts>;
+    if (!layouts_) layouts_ = &(*byFont)[font().key()];
     auto it = layouts_->find(text);
     if (it == layouts_->end()) {
         if (layouts_->size() >= 4096) layouts_->clear();  // a bound, never reached in practice
