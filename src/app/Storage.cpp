@@ -19,10 +19,7 @@ QString Storage::LireIni(const QString& base, const QString& section, const QStr
                          const QString& def) const {
     constexpr int kBuffer = 1024;
     QString buffer;
-    // Mostly the same string as last time: its data tells without comparing.
-    const bool sameBase = lastBase_.constData() == base.constData() &&
-                          lastBase_.size() == base.size() && !lastIni_.isNull();
-    if (!sameBase && (lastIni_.isNull() || base != lastBase_)) {
+    if (lastIni_.isNull() || base != lastBase_) {
         lastBase_ = base;
         lastIni_ = iniPath(base);
     }

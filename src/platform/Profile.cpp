@@ -125,7 +125,8 @@ const QString& trimmedName(const QString& s, QString& store) {
     return store;
 }
 
-// The same text; mostly the very string of the last call, told by its data.
+// The same text, decided inline when it is the very string of the last call
+// (the usual case of a read), through QString's comparison otherwise.
 bool sameText(const QString& a, const QString& b) {
     return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }

@@ -48,34 +48,24 @@ bool decoupe(const QString& valeur, Record& r) {
 // A present score, as app::ScorePresent: neither empty nor "-".
 bool present(QStringView score) { return !score.isEmpty() && score != u"-"; }
 
-// A number read from a field: plain digits directly, anything else through
-// the shared reader.
-double nombre(QStringView texte) {
-    if (!texte.isEmpty() && texte.size() <= 6) {
-        int n = 0;
-        bool chiffres = true;
-        for (const QChar c : texte) {
-            if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-                chiffres = false;
-                break;
-            }
-            n = n * 10 + (c.unicode() - '0');
-        }
-        if (chiffres) return n;
-    }
-    return platform::val(texte.toString());
-}
-
-// Up to four plain digits, or nothing (which reads 0): the usual field, read
+// Up to six plain digits, or nothing (which reads 0): the usual field, read
 // as a whole number.
 bool entier(QStringView texte, int& n) {
-    if (texte.size() > 4) return false;
+    if (texte.size() > 6) return false;
     n = 0;
     for (const QChar c : texte) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
         n = n * 10 + (c.unicode() - '0');
     }
     return true;
+}
+
+// A number read from a field: plain digits directly, anything else through
+// the shared reader.
+double nombre(QStringView texte) {
+    int n = 0;
+    if (entier(texte, n)) return n;
+    return platform::val(texte.toString());
 }
 
 // Adding into a 16-bit cell rounds halves to even, and a sum that leaves the
@@ -93,13 +83,12 @@ inline void ajoute(qint16& cellule, int valeur) {
     if (somme >= -32768 && somme <= 32767) cellule = static_cast<qint16>(somme);
 }
 
-// Whole numbers, the usual case, are added here; the rest rounds above.
+// Whole numbers, the usual case, are added as such; the rest rounds above.
 inline void ajoute(qint16& cellule, double valeur) {
     if (valeur > -65536 && valeur < 65536) {
         const int entier = static_cast<int>(valeur);
         if (entier == valeur) {
-            const int somme = cellule + entier;
-            if (somme >= -32768 && somme <= 32767) cellule = static_cast<qint16>(somme);
+            ajoute(cellule, entier);
             return;
         }
     }
