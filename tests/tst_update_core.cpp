@@ -114,7 +114,7 @@ class TstUpdateCore : public QObject {
         put(program.filePath(kIni), "[Maj]\r\nMaj=01 oct. 18:00\r\n");
 
         platform::HttpDownloader downloader;
-        const QString address = panel::AdresseResultats(server.url(QString()));
+        const QString address = panel::resultsAddress(server.url(QString()));
         QCOMPARE(address, server.url(QStringLiteral("Vexlo2024/ResultatsQ22024.ini")));
         QCOMPARE(panel::Telecharge(downloader, address, program.filePath(kIni)), status == 200);
         QCOMPARE(get(program.filePath(kIni)), status == 200
@@ -125,15 +125,15 @@ class TstUpdateCore : public QObject {
 
     void adresses() {
         const QString url = QStringLiteral("http://serveur.example/");
-        QCOMPARE(panel::AdresseResultats(url),
+        QCOMPARE(panel::resultsAddress(url),
                  QStringLiteral("http://serveur.example/Vexlo2024/ResultatsQ22024.ini"));
-        QCOMPARE(panel::AdresseSaison(url, QStringLiteral(" Vexlo 2 (2023 - 2024)")),
+        QCOMPARE(panel::seasonAddress(url, QStringLiteral(" Vexlo 2 (2023 - 2024)")),
                  QStringLiteral("http://serveur.example/Vexlo2024/Q22024.txt"));
-        QCOMPARE(panel::AdresseSaison(url, QStringLiteral(" Vexlo 1 (2023 - 2024)")),
+        QCOMPARE(panel::seasonAddress(url, QStringLiteral(" Vexlo 1 (2023 - 2024)")),
                  QStringLiteral("http://serveur.example/Vexlo2024/Q12024.txt"));
-        QCOMPARE(panel::AdresseSaison(url, QStringLiteral(" vexlo 2 (2023 - 2024)")),
+        QCOMPARE(panel::seasonAddress(url, QStringLiteral(" vexlo 2 (2023 - 2024)")),
                  QStringLiteral("http://serveur.example/Vexlo2024/Q12024.txt"));
-        QCOMPARE(panel::AdresseAccueil(url),
+        QCOMPARE(panel::homeAddress(url),
                  QStringLiteral("http://serveur.example/Vexlo2024/index.php"));
     }
 
@@ -162,11 +162,11 @@ class TstUpdateCore : public QObject {
         QFETCH(bool, hasNumber);
         QFETCH(double, number);
         QFETCH(bool, newer);
-        QCOMPARE(panel::VersionProgramme(), 1 + 2 / 10.0);
-        const std::optional<double> n = panel::NumeroVersion(cv);
+        QCOMPARE(panel::programVersion(), 1 + 2 / 10.0);
+        const std::optional<double> n = panel::versionNumber(cv);
         QCOMPARE(n.has_value(), hasNumber);
         if (n) QCOMPARE(*n, number);
-        QCOMPARE(panel::VersionPlusRecente(cv), newer);
+        QCOMPARE(panel::isNewerVersion(cv), newer);
     }
 
     // --- Stamps read back
@@ -206,7 +206,7 @@ class TstUpdateCore : public QObject {
         QFETCH(QString, stamp);
         QFETCH(QDateTime, now);
         QFETCH(QDateTime, expected);
-        const std::optional<QDateTime> read = panel::LireTampon(stamp, now);
+        const std::optional<QDateTime> read = panel::readStamp(stamp, now);
         QCOMPARE(read.has_value(), expected.isValid());
         if (read) QCOMPARE(*read, expected);
     }
@@ -219,7 +219,7 @@ class TstUpdateCore : public QObject {
         for (int m = 1; m <= 12; ++m) {
             const QString stamp =
                 QStringLiteral("03 %1 07:45").arg(QString::fromUtf8(names[m - 1]));
-            const std::optional<QDateTime> read = panel::LireTampon(stamp, now);
+            const std::optional<QDateTime> read = panel::readStamp(stamp, now);
             QVERIFY2(read.has_value(), qPrintable(stamp));
             QCOMPARE(*read, at(2024, m, 3, 7, 45));
         }
@@ -232,7 +232,7 @@ class TstUpdateCore : public QObject {
             const QDateTime when = at(m >= 6 ? 2023 : 2024, m, m + 9, m + 8, m * 4);
             const QString stamp =
                 platform::formatDate(platform::toDateValue(when), QStringLiteral("DD mmm hh:mm"));
-            const std::optional<QDateTime> read = panel::LireTampon(stamp, now);
+            const std::optional<QDateTime> read = panel::readStamp(stamp, now);
             QVERIFY2(read.has_value(), qPrintable(stamp));
             QCOMPARE(*read, when);
         }
@@ -248,8 +248,8 @@ class TstUpdateCore : public QObject {
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<uint>("colour");
         const QDateTime oct = at(2023, 10, 15);
-        const uint green = panel::couleurs::Plus, red = panel::couleurs::Moins,
-                   grey = panel::couleurs::Egal;
+        const uint green = panel::stampColours::Later, red = panel::stampColours::Earlier,
+                   grey = panel::stampColours::Same;
         QCOMPARE(green, 0x00C000u);
         QCOMPARE(red, 0x0000FFu);
         QCOMPARE(grey, 0x646464u);
@@ -325,7 +325,7 @@ class TstUpdateCore : public QObject {
         QFETCH(QString, expediteur);
         QFETCH(QDateTime, now);
         QFETCH(uint, colour);
-        QCOMPARE(uint(panel::CouleurTampon(ancien, nouveau, pseudo, expediteur, now)), colour);
+        QCOMPARE(uint(panel::stampColour(ancien, nouveau, pseudo, expediteur, now)), colour);
     }
 
     // --- The ".BU" copy, one step at a time
@@ -336,7 +336,7 @@ class TstUpdateCore : public QObject {
         QTest::addColumn<QByteArray>("buBefore");
         QTest::addColumn<QByteArray>("iniAfter");
         QTest::addColumn<QByteArray>("buAfter");
-        QTest::addColumn<bool>("saved");  // SauveBU's answer
+        QTest::addColumn<bool>("saved");  // saveBackup's answer
         QTest::newRow("save") << Step::Sauve << QByteArray("local") << QByteArray() << QByteArray()
                               << QByteArray("local") << true;
         QTest::newRow("save over an old .BU, results file there")
@@ -376,13 +376,13 @@ class TstUpdateCore : public QObject {
         put(dir.filePath(kBU), buBefore);
         switch (step) {
             case Step::Sauve:
-                QCOMPARE(panel::SauveBU(dir.path()), saved);
+                QCOMPARE(panel::saveBackup(dir.path()), saved);
                 break;
             case Step::Restaure:
-                panel::RestaureBU(dir.path());
+                panel::restoreBackup(dir.path());
                 break;
             case Step::Supprime:
-                panel::SupprimeBU(dir.path());
+                panel::removeBackup(dir.path());
                 break;
         }
         QCOMPARE(QFile::exists(dir.filePath(kIni)), !iniAfter.isEmpty());
@@ -435,12 +435,12 @@ class TstUpdateCore : public QObject {
         put(program.filePath(kBU), buBefore);
 
         platform::HttpDownloader downloader;
-        panel::SauveBU(program.path());
-        if (panel::Telecharge(downloader, panel::AdresseResultats(server.url(QString())),
-                              panel::CheminResultats(program.path())))
-            panel::SupprimeBU(program.path());
+        panel::saveBackup(program.path());
+        if (panel::Telecharge(downloader, panel::resultsAddress(server.url(QString())),
+                              panel::resultsPath(program.path())))
+            panel::removeBackup(program.path());
         else
-            panel::RestaureBU(program.path());
+            panel::restoreBackup(program.path());
 
         QCOMPARE(get(program.filePath(kIni)), iniAfter);
         QCOMPARE(entries(program.path()), iniAfter.isEmpty() ? QStringList() : QStringList{kIni});

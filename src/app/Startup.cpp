@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/Constants.h"
-#include "app/Couleurs.h"
+#include "app/Colours.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
 #include "app/Splach.h"
@@ -168,7 +168,7 @@ void MainLoad(Main& m) {
     ChargeSaison(m.saison, seasonPath);
     // An update cut short by the end of the program leaves the results in the
     // backup copy only: they come back before anything reads them.
-    if (!QFileInfo::exists(m.ini.iniPath(FichierResultats))) panel::RestaureBU(m.ini.folder());
+    if (!QFileInfo::exists(m.ini.iniPath(FichierResultats))) panel::restoreBackup(m.ini.folder());
     ChargeBonMal(m.ini, m.BonMalEquipe);
 
     // 8-10
@@ -265,7 +265,7 @@ void MainLoad(Main& m) {
 
     // 28-30
     standings::AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.Label25->Caption()))));
-    for (auto& [k, button] : m.BtN) button->SetBackColor(couleurs::BoutonNormal);
+    for (auto& [k, button] : m.BtN) button->SetBackColor(colours::ButtonNormal);
     for (int k : {0, 1}) m.FraLIM(k).ZOrder();
     m.LinHor(0).ZOrder();
     m.LinHor(1).ZOrder();

@@ -1,6 +1,6 @@
 #include "entry/Calendrier.h"
 
-#include "app/Couleurs.h"
+#include "app/Colours.h"
 #include "app/Main.h"
 #include "entry/Journee.h"
 #include "platform/Numbers.h"
@@ -33,10 +33,10 @@ void listMonth(Main& m, int k, const QDate& month) {
                            platform::formatDate(date, QStringLiteral("DD MMm")));
             day.SetVisible(true);
             day.Tag = QString::number(i - 1);
-            if (now < date) day.SetForeColor(couleurs::DateFuture);
-            if (now > date) day.SetForeColor(couleurs::DatePassee);
+            if (now < date) day.SetForeColor(colours::FutureDate);
+            if (now > date) day.SetForeColor(colours::PastDate);
             if (platform::formatDate(date, QStringLiteral("DD MMM YY")) == today)
-                day.SetForeColor(couleurs::DateDuJour);
+                day.SetForeColor(colours::TodayDate);
         }
     }
     // Also for a month without match days: otherwise hovering back to the
@@ -61,7 +61,7 @@ void LabMois_MouseMove(Main& m, int k) {
         if (MoisDuBouton(m, k, month)) listMonth(m, k, month);
     }
     for (auto& [index, button] : m.LabMois)
-        button->SetBackColor(index == k ? couleurs::BoutonSurvol : couleurs::BoutonNormal);
+        button->SetBackColor(index == k ? colours::ButtonHover : colours::ButtonNormal);
 }
 
 void LabMois_Click(Main& m) { m.Check1->SetValue(1); }

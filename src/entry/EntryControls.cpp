@@ -1,6 +1,6 @@
 #include "entry/EntryControls.h"
 
-#include "app/Couleurs.h"
+#include "app/Colours.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
 #include "entry/Calendrier.h"
@@ -91,7 +91,7 @@ void EntryControls::buildEntry(Main& m) {
     month->Move(2595, 60, 1950, 240);
     month->SetAlignment(forms::Align::Center);
     month->SetFont(BoldTitle);
-    month->SetBackColor(couleurs::BoutonNormal);
+    month->SetBackColor(colours::ButtonNormal);
     month->SetForeColor(Yellow);
     month->SetMousePointer(app::handCursor());
     LabMois.add(0, month);

@@ -2,9 +2,10 @@
 
 #include <cmath>
 
+#include "app/Colours.h"
 #include "app/Constants.h"
-#include "app/Couleurs.h"
 #include "app/Main.h"
+#include "entry/JourneeCore.h"
 #include "entry/Saisie.h"
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
@@ -49,26 +50,9 @@ void resetRows(Main& m) {
 }
 
 void writeTitle(Main& m, int J) {
-    const platform::DateValue d = m.saison.DateJOU[size_t(J)];
-    const platform::DateValue t = platform::toDateValue(m.svc.clock->now());
-    // A past day keeps an empty suffix.
-    QString suffix;
-    forms::Bgr colour = couleurs::DatePassee;
-    if (d - t > 0) {
-        const long long n = platform::roundHalfEven(d - t);
-        suffix = QStringLiteral(" Dans ") + QString::number(n) + QStringLiteral(" jour") +
-                 (n > 1 ? QStringLiteral("s") : QString());
-        colour = couleurs::DateFuture;
-    }
-    if (std::floor(t - d) == 0) {
-        suffix = QStringLiteral(" Aujourd'hui !");
-        colour = couleurs::DateDuJour;
-    }
-    m.Label1->SetCaption(
-        QStringLiteral("Journée N°") + QString::number(J) + QStringLiteral(": ") +
-        app::MajusculeMots(platform::formatDate(d, QStringLiteral("dddd DD Mmmm"))) +
-        QStringLiteral(". ") + suffix);
-    m.Label1->SetForeColor(colour);
+    const DayTitle title = dayTitle(m.saison, J, platform::toDateValue(m.svc.clock->now()));
+    m.Label1->SetCaption(title.caption);
+    m.Label1->SetForeColor(title.colour);
     m.Label1->Tag = QString::number(J);
 }
 
@@ -88,17 +72,10 @@ void writeInfo(Main& m, int J, int i, const QString& home, const QString& away) 
     if (reverse.isEmpty()) return;
 
     if (J < 20) {
-        const long long day = platform::roundHalfEven(platform::val(reverse.left(2)));
-        const platform::DateValue date =
-            day >= 0 && day <= app::NbJournees ? m.saison.DateJOU[size_t(day)] : 0;
-        info.SetCaption(QStringLiteral("Retour le: ") +
-                        platform::formatDate(date, QStringLiteral("dd mm yy")));
+        info.SetCaption(returnDateText(m.saison, reverse));
         return;
     }
-    const app::ResMatch first = storedResult(m, reverse.left(2) + reverse.mid(3, 2));
-    QString caption = u'(' + first.ButsExt + u'-' + first.ButsDom + u')';
-    if (caption == u"(-)" || caption == u"(---)") caption.clear();
-    info.SetCaption(caption);
+    info.SetCaption(firstLegText(storedResult(m, reverse.left(2) + reverse.mid(3, 2))));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "app/Constants.h"
-#include "app/Couleurs.h"
+#include "app/Colours.h"
 #include "app/Main.h"
 #include "entry/Saisie.h"
 #include "forms/Runtime.h"
@@ -178,7 +178,7 @@ namespace {
 
 void paintButtons(Main& m, int hovered) {
     for (auto& [k, button] : m.BtN)
-        button->SetBackColor(k == hovered ? couleurs::BoutonSurvol : couleurs::BoutonNormal);
+        button->SetBackColor(k == hovered ? colours::ButtonHover : colours::ButtonNormal);
 }
 
 void paintUpdateGrey(Main& m) {
@@ -189,14 +189,14 @@ void paintMatchDayButtons(Main& m, int hovered) {
     if (!m.Label10.exists(1) || !m.Label10(1).Visible()) return;
     for (int k = 1; k <= 38; ++k)
         if (forms::Label* b = m.Label10.at(k))
-            b->SetBackColor(k == hovered ? couleurs::BoutonSurvol : couleurs::BoutonNormal);
+            b->SetBackColor(k == hovered ? colours::ButtonHover : colours::ButtonNormal);
 }
 
 void windowBackground(Main& m) {
     paintButtons(m, -1);
     paintUpdateGrey(m);
     paintMatchDayButtons(m, 0);
-    for (auto& [k, button] : m.LabMois) button->SetBackColor(couleurs::BoutonNormal);
+    for (auto& [k, button] : m.LabMois) button->SetBackColor(colours::ButtonNormal);
     for (auto& [k, bar] : m.FraLIM) bar->SetVisible(false);
     if (m.Frame9->Left() > -m.Frame9->Width()) m.Timer2->SetEnabled(true);
 }

@@ -37,14 +37,14 @@ struct Sablier {
 
 void ControleVersions(Main& m) {
     const QString cv = lire(m, QStringLiteral("CV"), QStringLiteral("-"));
-    if (VersionPlusRecente(cv)) {
+    if (isNewerVersion(cv)) {
         const QString question = QStringLiteral(
             "Une version plus récente du logiciel est disponible, voulez vous la télécharger ?");
         if (m.svc.dialogs->msgBox(question, platform::MsgButtons::YesNo, platform::MsgIcon::None,
                                   m.appName + QStringLiteral(" Version ") + cv) ==
             platform::MsgAnswer::Yes) {
-            SupprimeBU(m.ini.folder());
-            m.svc.shell->open(AdresseAccueil(m.config.UrlServeur));
+            removeBackup(m.ini.folder());
+            m.svc.shell->open(homeAddress(m.config.UrlServeur));
             m.EndWithoutSaving();
             return;
         }
@@ -55,7 +55,7 @@ void ControleVersions(Main& m) {
     const QString publiee = lire(m, QStringLiteral("VersionEQU"), QStringLiteral("-"));
     if (platform::val(publiee) > m.saison.VersionEQU) {
         const bool recue =
-            Telecharge(*m.svc.downloader, AdresseSaison(m.config.UrlServeur, app::TitreSaison),
+            Telecharge(*m.svc.downloader, seasonAddress(m.config.UrlServeur, app::TitreSaison),
                        m.ini.path(app::FichierSaison));
         if (m.Ended()) return;
         if (!recue) m.svc.dialogs->msgBox(QStringLiteral("Mise a jour incomplete"));
@@ -63,7 +63,7 @@ void ControleVersions(Main& m) {
 
     m.Label14->SetCaption(lire(m, QStringLiteral("Texte"), QString()));
     afficheTampon(m);
-    if (m.Pseudo->Text() == m.LabMaj->ToolTipText()) m.LabMaj->SetForeColor(couleurs::Plus);
+    if (m.Pseudo->Text() == m.LabMaj->ToolTipText()) m.LabMaj->SetForeColor(stampColours::Later);
 
     const bool news = !m.Label14->Caption().isEmpty();
     m.Frame5->SetVisible(news);
@@ -80,11 +80,11 @@ Suite MiseAJour(Main& m) {
     const QString folder = m.ini.folder();
     const QString ancien = lire(m, QStringLiteral("Maj"), QString());
 
-    SauveBU(folder);
+    saveBackup(folder);
     forms::DoEvents();
-    if (!Telecharge(*m.svc.downloader, AdresseResultats(m.config.UrlServeur),
-                    CheminResultats(folder))) {
-        RestaureBU(folder);
+    if (!Telecharge(*m.svc.downloader, resultsAddress(m.config.UrlServeur),
+                    resultsPath(folder))) {
+        restoreBackup(folder);
         if (m.Ended()) return Suite::Stop;
         forms::setScreenPointer(forms::Pointer::Default);
         m.svc.dialogs->msgBox(QStringLiteral("Erreur de connexion !"), platform::MsgButtons::Ok,
@@ -97,15 +97,15 @@ Suite MiseAJour(Main& m) {
     // The program may have been quit while the download waited.
     if (!m.Ended()) ControleVersions(m);
     if (m.Ended()) {
-        SupprimeBU(folder);
+        removeBackup(folder);
         return Suite::Stop;
     }
 
     app::ChargeBonMal(m.ini, m.BonMalEquipe);
     afficheTampon(m);
-    m.LabMaj->SetForeColor(CouleurTampon(ancien, m.LabMaj->Caption(), m.Pseudo->Text(),
+    m.LabMaj->SetForeColor(stampColour(ancien, m.LabMaj->Caption(), m.Pseudo->Text(),
                                          m.LabMaj->ToolTipText(), m.svc.clock->now()));
-    SupprimeBU(folder);
+    removeBackup(folder);
 
     forms::DoEvents();
     entry::AfficheJourneeCourante(m);

@@ -18,29 +18,29 @@ bool Telecharge(platform::Downloader& downloader, const QString& address, const 
     return produced && QFileInfo(path).isFile();
 }
 
-QString AdresseResultats(const QString& UrlServeur) {
+QString resultsAddress(const QString& UrlServeur) {
     return UrlServeur + app::DossierWeb + QLatin1Char('/') + app::FichierResultats +
            QStringLiteral(".ini");
 }
 
-QString AdresseSaison(const QString& UrlServeur, const QString& titreSaison) {
+QString seasonAddress(const QString& UrlServeur, const QString& titreSaison) {
     return UrlServeur + app::DossierWeb +
            (titreSaison.contains(app::NomEdition) ? QStringLiteral("/Q22024.txt")
                                                   : QStringLiteral("/Q12024.txt"));
 }
 
-QString AdresseAccueil(const QString& UrlServeur) {
+QString homeAddress(const QString& UrlServeur) {
     return UrlServeur + app::DossierWeb + QStringLiteral("/index.php");
 }
 
 namespace {
 
 // The number at the start of a one-character text.
-int chiffre(QChar c) {
+int digit(QChar c) {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.unicode() - '0' : 0;
 }
 
-bool nombre(const QString& text, int low, int high, int& out) {
+bool smallNumber(const QString& text, int low, int high, int& out) {
     if (text.isEmpty() || text.size() > 2) return false;
     for (QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
@@ -49,39 +49,39 @@ bool nombre(const QString& text, int low, int high, int& out) {
 }
 
 // The abbreviated month names the stamps are written with.
-int mois(const QString& text) {
-    static const char* const noms[] = {"janv", "févr", "mars", "avr", "mai", "juin",
-                                       "juil", "août", "sept", "oct", "nov", "déc"};
+int stampMonth(const QString& text) {
+    static const char* const names[] = {"janv", "févr", "mars", "avr", "mai", "juin",
+                                        "juil", "août", "sept", "oct", "nov", "déc"};
     QString m = text.toLower();
     if (m.endsWith(QLatin1Char('.'))) m.chop(1);
     for (int i = 0; i < 12; ++i)
-        if (m == QString::fromUtf8(noms[i])) return i + 1;
+        if (m == QString::fromUtf8(names[i])) return i + 1;
     return 0;
 }
 
 }  // namespace
 
-std::optional<double> NumeroVersion(const QString& cv) {
+std::optional<double> versionNumber(const QString& cv) {
     if (cv.size() != 3) return std::nullopt;
-    return chiffre(cv.at(0)) + chiffre(cv.at(2)) / 10.0;
+    return digit(cv.at(0)) + digit(cv.at(2)) / 10.0;
 }
 
-double VersionProgramme() { return app::VersionMajor + app::VersionMinor / 10.0; }
+double programVersion() { return app::VersionMajor + app::VersionMinor / 10.0; }
 
-bool VersionPlusRecente(const QString& cv) {
+bool isNewerVersion(const QString& cv) {
     if (cv == QLatin1String("-")) return false;
-    const std::optional<double> publiee = NumeroVersion(cv);
-    return publiee && VersionProgramme() < *publiee;
+    const std::optional<double> published = versionNumber(cv);
+    return published && programVersion() < *published;
 }
 
-std::optional<QDateTime> LireTampon(const QString& stamp, const QDateTime& now) {
+std::optional<QDateTime> readStamp(const QString& stamp, const QDateTime& now) {
     const QStringList parts = stamp.simplified().split(QLatin1Char(' '));
     if (parts.size() != 3) return std::nullopt;
     const QStringList hm = parts[2].split(QLatin1Char(':'));
     int day = 0, hour = 0, minute = 0;
-    const int month = mois(parts[1]);
-    if (month == 0 || hm.size() != 2 || !nombre(parts[0], 1, 31, day) ||
-        !nombre(hm[0], 0, 23, hour) || !nombre(hm[1], 0, 59, minute))
+    const int month = stampMonth(parts[1]);
+    if (month == 0 || hm.size() != 2 || !smallNumber(parts[0], 1, 31, day) ||
+        !smallNumber(hm[0], 0, 23, hour) || !smallNumber(hm[1], 0, 59, minute))
         return std::nullopt;
 
     // A stamp from another computer may run a little ahead of our clock.
@@ -98,31 +98,31 @@ std::optional<QDateTime> LireTampon(const QString& stamp, const QDateTime& now) 
     return std::nullopt;
 }
 
-forms::Bgr CouleurTampon(const QString& ancien, const QString& nouveau, const QString& pseudo,
-                         const QString& expediteur, const QDateTime& now) {
-    forms::Bgr couleur = couleurs::Egal;
-    if (const std::optional<QDateTime> recu = LireTampon(nouveau, now)) {
-        const std::optional<QDateTime> avant = LireTampon(ancien, now);
-        if (!avant || *recu > *avant)
-            couleur = couleurs::Plus;
-        else if (*recu < *avant)
-            couleur = couleurs::Moins;
+colours::Bgr stampColour(const QString& before, const QString& after, const QString& pseudo,
+                         const QString& sender, const QDateTime& now) {
+    colours::Bgr colour = stampColours::Same;
+    if (const std::optional<QDateTime> received = readStamp(after, now)) {
+        const std::optional<QDateTime> local = readStamp(before, now);
+        if (!local || *received > *local)
+            colour = stampColours::Later;
+        else if (*received < *local)
+            colour = stampColours::Earlier;
     }
-    if (pseudo == expediteur) couleur = couleurs::Plus;
-    return couleur;
+    if (pseudo == sender) colour = stampColours::Later;
+    return colour;
 }
 
-QString CheminResultats(const QString& folder) {
+QString resultsPath(const QString& folder) {
     return QDir(folder).filePath(app::FichierResultats + QStringLiteral(".ini"));
 }
 
-QString CheminBU(const QString& folder) {
+QString backupPath(const QString& folder) {
     return QDir(folder).filePath(app::FichierResultats + QStringLiteral(".BU"));
 }
 
-bool SauveBU(const QString& folder) {
-    const QString ini = CheminResultats(folder);
-    const QString bu = CheminBU(folder);
+bool saveBackup(const QString& folder) {
+    const QString ini = resultsPath(folder);
+    const QString bu = backupPath(folder);
     // No results file: a ".BU" still there is the last copy of the results.
     if (!QFileInfo::exists(ini)) return QFileInfo::exists(bu);
     // The results file stays where it is until the old ".BU" has gone; should
@@ -131,17 +131,17 @@ bool SauveBU(const QString& folder) {
     return QFile::rename(ini, bu);
 }
 
-void RestaureBU(const QString& folder) {
-    const QString ini = CheminResultats(folder);
-    const QString bu = CheminBU(folder);
+void restoreBackup(const QString& folder) {
+    const QString ini = resultsPath(folder);
+    const QString bu = backupPath(folder);
     if (!QFileInfo::exists(bu)) return;
     if (!QFileInfo::exists(ini)) QFile::rename(bu, ini);
-    SupprimeBU(folder);
+    removeBackup(folder);
 }
 
-void SupprimeBU(const QString& folder) {
-    const QString bu = CheminBU(folder);
-    if (QFileInfo::exists(bu) && QFileInfo::exists(CheminResultats(folder))) QFile::remove(bu);
+void removeBackup(const QString& folder) {
+    const QString bu = backupPath(folder);
+    if (QFileInfo::exists(bu) && QFileInfo::exists(resultsPath(folder))) QFile::remove(bu);
 }
 
 }  // namespace panel

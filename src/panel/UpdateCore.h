@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "forms/Units.h"
+#include "app/Colours.h"
 #include "platform/Services.h"
 
 namespace panel {
@@ -18,55 +18,55 @@ namespace panel {
 bool Telecharge(platform::Downloader& downloader, const QString& address, const QString& path);
 
 // Server addresses, built from UrlServeur (ending in "/").
-QString AdresseResultats(const QString& UrlServeur);
+QString resultsAddress(const QString& UrlServeur);
 // The season data file of this edition, or of the sibling edition when the
 // season title does not name this one.
-QString AdresseSaison(const QString& UrlServeur, const QString& titreSaison);
-QString AdresseAccueil(const QString& UrlServeur);
+QString seasonAddress(const QString& UrlServeur, const QString& titreSaison);
+QString homeAddress(const QString& UrlServeur);
 
 // The published version "CV": digit, point, digit. The middle character is not
 // looked at ("1,3" is 1.3); a text of another length gives no number.
-std::optional<double> NumeroVersion(const QString& cv);
+std::optional<double> versionNumber(const QString& cv);
 // The program's own version as a number, major + minor / 10.
-double VersionProgramme();
+double programVersion();
 // Whether the published text announces a newer program than this one.
-bool VersionPlusRecente(const QString& cv);
+bool isNewerVersion(const QString& cv);
 
 // A stamp "DD mmm hh:mm" (French abbreviated month, no year) read back as a
 // date and time. It takes the year that puts it nearest to and not after now,
 // a grace of one day allowed for clocks and time zones ahead of ours. Nothing
 // when the text is no such stamp.
-std::optional<QDateTime> LireTampon(const QString& stamp, const QDateTime& now);
+std::optional<QDateTime> readStamp(const QString& stamp, const QDateTime& now);
 
-namespace couleurs {
-constexpr forms::Bgr Plus = 0x00C000;   // later, or the user's own publication
-constexpr forms::Bgr Moins = 0x0000FF;  // earlier
-constexpr forms::Bgr Egal = 0x646464;   // same, or unreadable
-}  // namespace couleurs
+namespace stampColours {
+constexpr colours::Bgr Later = 0x00C000;    // later, or the user's own publication
+constexpr colours::Bgr Earlier = 0x0000FF;  // earlier
+constexpr colours::Bgr Same = 0x646464;     // same, or unreadable
+}  // namespace stampColours
 
-// The text colour of the update stamp. ancien: the local file's stamp before
-// the download; nouveau: the downloaded one; pseudo: the sending panel's pseudo
-// box; expediteur: the downloaded sender (the stamp's tip). A local stamp that
+// The text colour of the update stamp. before: the local file's stamp before
+// the download; after: the downloaded one; pseudo: the sending panel's pseudo
+// box; sender: the downloaded sender (the stamp's tip). A local stamp that
 // cannot be read counts as earlier than any readable one.
-forms::Bgr CouleurTampon(const QString& ancien, const QString& nouveau, const QString& pseudo,
-                         const QString& expediteur, const QDateTime& now);
+colours::Bgr stampColour(const QString& before, const QString& after, const QString& pseudo,
+                         const QString& sender, const QDateTime& now);
 
 // The backup copy of the results file during an update, in the program folder:
 // FichierResultats + ".ini" and FichierResultats + ".BU".
-QString CheminResultats(const QString& folder);
-QString CheminBU(const QString& folder);
+QString resultsPath(const QString& folder);
+QString backupPath(const QString& folder);
 
 // Moves the results file to its ".BU" name before the download. A ".BU" left by
 // an earlier interrupted update is replaced when a results file is there (that
 // file is the newer one), and kept when none is (it is then the only copy).
 // True when a ".BU" holds the local file afterwards.
-bool SauveBU(const QString& folder);
+bool saveBackup(const QString& folder);
 // After a failed download: the ".BU" goes back to the results file's name;
 // a ".BU" is deleted only when a results file stands beside it, so the last
 // copy of the results is never deleted.
-void RestaureBU(const QString& folder);
+void restoreBackup(const QString& folder);
 // After a successful download: the ".BU" is deleted (kept only should no
 // results file stand beside it).
-void SupprimeBU(const QString& folder);
+void removeBackup(const QString& folder);
 
 }  // namespace panel

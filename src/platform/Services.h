@@ -4,13 +4,14 @@
 // clipboard, the printer and the network.
 
 #include <QDateTime>
-#include <QImage>
 #include <QString>
+
+class QImage;
 
 namespace platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;
 };
@@ -20,7 +21,7 @@ enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     // An empty title means the program's default title (the executable's name).
     virtual MsgAnswer msgBox(const QString& prompt, MsgButtons buttons = MsgButtons::Ok,
@@ -31,27 +32,27 @@ public:
 };
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // Opens a web address in the default browser, or a file in its associated program.
     virtual bool open(const QString& addressOrPath) = 0;
 };
 
 class Clipboard {
-public:
+  public:
     virtual ~Clipboard() = default;
     virtual void setText(const QString& text) = 0;
 };
 
 class Printer {
-public:
+  public:
     virtual ~Printer() = default;
     // One landscape page on the default printer; failures are silent.
     virtual void printLandscape(const QImage& image) = 0;
 };
 
 class Downloader {
-public:
+  public:
     virtual ~Downloader() = default;
     // Fetches address into path, bypassing every cache. True only when the file at
     // path is the one this download produced, arrived whole; otherwise whatever
@@ -60,7 +61,7 @@ public:
 };
 
 class Lifecycle {
-public:
+  public:
     virtual ~Lifecycle() = default;
     // Ends the program at once: no window is closed, nothing is saved.
     virtual void endProgram() = 0;

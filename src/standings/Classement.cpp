@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "app/Couleurs.h"
+#include "app/Colours.h"
 #include "app/Main.h"
 #include "clubs/Resume.h"
 #include "entry/JourneeCourante.h"
@@ -28,15 +28,15 @@ int currentMatchDay(const Main& m) {
 // A ranking by one statistic may have painted these columns yellow.
 void resetColumnColours(Main& m) {
     for (int i = 0; i < NbLignes; ++i) {
-        m.TBC(i).SetBackColor(couleurs::ColonneContre);
-        m.TMpD(i).SetBackColor(couleurs::ColonneContre);
-        m.TMpE(i).SetBackColor(couleurs::ColonneContre);
-        m.TBP(i).SetBackColor(couleurs::ColonnePour);
-        m.TMD(i).SetBackColor(couleurs::ColonnePour);
-        m.TME(i).SetBackColor(couleurs::ColonnePour);
+        m.TBC(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.TMpD(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.TMpE(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.TBP(i).SetBackColor(colours::GoalsForColumn);
+        m.TMD(i).SetBackColor(colours::GoalsForColumn);
+        m.TME(i).SetBackColor(colours::GoalsForColumn);
         m.FP(i).SetBackColor(Blanc);
         m.TDelta(i).SetBackColor(Blanc);
-        m.TMN(i).SetBackColor(couleurs::ColonneNuls);
+        m.TMN(i).SetBackColor(colours::DrawsColumn);
     }
 }
 
@@ -167,17 +167,17 @@ void CouleursClassement(Main& m) {
     const QString qualifie = QStringLiteral("Qualifié en Vexlo 1");
     const QString relegue = QStringLiteral("Relégué en Vexlo nationale");
     m.Tclass(0).SetFontBold(true);
-    m.Tclass(0).SetBackColor(couleurs::Promotion);
+    m.Tclass(0).SetBackColor(colours::Promotion);
     m.Tclass(0).SetToolTipText(qualifie);
-    m.Tclass(1).SetBackColor(couleurs::Promotion);
+    m.Tclass(1).SetBackColor(colours::Promotion);
     m.Tclass(1).SetToolTipText(qualifie);
     for (int i = 16; i <= 19; ++i) {
-        m.Tclass(i).SetBackColor(couleurs::Relegation);
+        m.Tclass(i).SetBackColor(colours::Relegation);
         m.Tclass(i).SetToolTipText(relegue);
     }
     if (m.EqPref.isEmpty()) return;
     for (int i = 0; i < NbLignes; ++i)
-        if (m.Tclass(i).Text() == m.EqPref) m.Tclass(i).SetBackColor(couleurs::Favori);
+        if (m.Tclass(i).Text() == m.EqPref) m.Tclass(i).SetBackColor(colours::Favourite);
 }
 
 void AfficheForme(Main& m) {

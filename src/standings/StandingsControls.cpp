@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/Couleurs.h"
+#include "app/Colours.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
 
@@ -115,8 +115,8 @@ void StandingsControls::buildStandings(Main& m) {
     forms::Image& arrow = ImEvol.add(0, image(&m, 0, 3615, 120, 120));
     TPTS.add(0, cell(&m, 1485, RowTop, 360, forms::colors::White));
     TDelta.add(0, cell(&m, 1830, RowTop, 390, forms::colors::White));
-    TBP.add(0, cell(&m, 2205, RowTop, 405, couleurs::ColonnePour));
-    TBC.add(0, cell(&m, 2595, RowTop, 405, couleurs::ColonneContre));
+    TBP.add(0, cell(&m, 2205, RowTop, 405, colours::GoalsForColumn));
+    TBC.add(0, cell(&m, 2595, RowTop, 405, colours::GoalsAgainstColumn));
     rank.ZOrder();
     arrow.ZOrder();
 
@@ -156,17 +156,17 @@ void StandingsControls::buildStandings(Main& m) {
     for (const Pair& p : homeAway)
         Label4.add(p.index, head(Frame7, QString::fromLatin1(p.caption), p.left, 360, 555, 270));
 
-    TBPD.add(0, cell(Frame7, -15, DetailRowTop, 495, couleurs::ColonnePour));
-    TBPE.add(0, cell(Frame7, 465, DetailRowTop, 495, couleurs::ColonnePour));
-    TBCD.add(0, cell(Frame7, 945, DetailRowTop, 495, couleurs::ColonneContre));
-    TBCE.add(0, cell(Frame7, 1425, DetailRowTop, 495, couleurs::ColonneContre));
+    TBPD.add(0, cell(Frame7, -15, DetailRowTop, 495, colours::GoalsForColumn));
+    TBPE.add(0, cell(Frame7, 465, DetailRowTop, 495, colours::GoalsForColumn));
+    TBCD.add(0, cell(Frame7, 945, DetailRowTop, 495, colours::GoalsAgainstColumn));
+    TBCE.add(0, cell(Frame7, 1425, DetailRowTop, 495, colours::GoalsAgainstColumn));
     TPD.add(0, cell(Frame7, 1905, DetailRowTop, 525, forms::colors::White));
     TPE.add(0, cell(Frame7, 2415, DetailRowTop, 495, forms::colors::White));
-    TMD.add(0, cell(Frame7, 2895, DetailRowTop, 495, couleurs::ColonnePour));
-    TME.add(0, cell(Frame7, 3375, DetailRowTop, 495, couleurs::ColonnePour));
-    TMpD.add(0, cell(Frame7, 3855, DetailRowTop, 495, couleurs::ColonneContre));
-    TMpE.add(0, cell(Frame7, 4335, DetailRowTop, 495, couleurs::ColonneContre));
-    TMN.add(0, cell(Frame7, 4815, DetailRowTop, 495, couleurs::ColonneNuls));
+    TMD.add(0, cell(Frame7, 2895, DetailRowTop, 495, colours::GoalsForColumn));
+    TME.add(0, cell(Frame7, 3375, DetailRowTop, 495, colours::GoalsForColumn));
+    TMpD.add(0, cell(Frame7, 3855, DetailRowTop, 495, colours::GoalsAgainstColumn));
+    TMpE.add(0, cell(Frame7, 4335, DetailRowTop, 495, colours::GoalsAgainstColumn));
+    TMN.add(0, cell(Frame7, 4815, DetailRowTop, 495, colours::DrawsColumn));
 
     // Reachable places column, over the goals columns when shown.
     LabPosPoss = label(&m, QStringLiteral("Classement  encore accessible"), 2190, 2910, 855, 615);
