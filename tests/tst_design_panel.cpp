@@ -462,7 +462,7 @@ void TstDesignPanel::splash() {
 
     QCOMPARE(QRect(s.Shape1->Left(), s.Shape1->Top(), s.Shape1->Width(), s.Shape1->Height()),
              QRect(60, 60, 3270, 4545));
-    QCOMPARE(s.Shape1->FillColor(), forms::colors::ButtonFace);
+    QCOMPARE(s.Shape1->FillColor(), forms::Bgr(0xFFFFFF));
     QCOMPARE(s.Shape1->BorderColor(), forms::Bgr(0xC0C0C0));
     // The ground lies behind everything else.
     QCOMPARE(s.children().indexOf(s.Shape1), 0);

@@ -67,6 +67,8 @@ class TstEntryGrid : public QObject {
     void scoreRules_data();
     void scoreRules();
     void emptyHomeScoreKeepsRecord();
+    void storedFieldsLoseBlanksOnly_data();
+    void storedFieldsLoseBlanksOnly();
     void cardBoxes_data();
     void cardBoxes();
     void clickAndFocusShowCards();
@@ -415,6 +417,35 @@ void TstEntryGrid::emptyHomeScoreKeepsRecord() {
     QCOMPARE(stored(m, QStringLiteral("0100")), QStringLiteral("B|1||2|1|||P"));
     QCOMPARE(stored(m, QStringLiteral("0101")), QStringLiteral("<none>"));
     QVERIFY(p.readFile(QStringLiteral("ResultatsQ22024.ini")).contains("0100=B|1||2|1|||P"));
+}
+
+void TstEntryGrid::storedFieldsLoseBlanksOnly_data() {
+    // Fields as stored (Windows-1252), what the boxes show: blanks around a
+    // field go, a tab or a no-break space is text like any other, so a card
+    // field of two characters keeps its first one.
+    QTest::addColumn<QByteArray>("field");
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("score");
+    QTest::newRow("blanks") << QByteArray(" 2 ") << "2"
+                            << "2";
+    QTest::newRow("tab") << QByteArray("\t2") << "\t"
+                         << "\t2";
+    QTest::newRow("no-break space") << QByteArray(
+                                           "\xA0"
+                                           "2")
+                                    << QString(QChar(0xA0)) << QString(QChar(0xA0)) + u'2';
+}
+
+void TstEntryGrid::storedFieldsLoseBlanksOnly() {
+    QFETCH(QByteArray, field);
+    QFETCH(QString, card);
+    QFETCH(QString, score);
+    testing::TestProgram p;
+    p.writeResults("[Resultats]\r\n0100=B|" + field + "||" + field + "|1|||P\r\n");
+    Main& m = start(p);
+    entry::AfficheJournee(m, 1);
+    QCOMPARE(m.CR1(0).Text(), card);
+    QCOMPARE(m.R1(0).Text(), score);
 }
 
 void TstEntryGrid::cardBoxes_data() {

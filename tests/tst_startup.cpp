@@ -57,6 +57,7 @@ class TstStartup : public QObject {
     void optionsRoundTrip();
     void favouriteNoneRoundTrip();
     void favouriteRefusedDuringLongWork();
+    void favouriteTagOnEveryWriting();
     void emptyPseudoKeepsStored();
     void fridayDonors_data();
     void fridayDonors();
@@ -344,6 +345,25 @@ void TstStartup::favouriteRefusedDuringLongWork() {
              QStringLiteral("-"));
     m.List6->SetListIndex(4);
     QCOMPARE(m.EqPref, m.saison.NomEQU[3]);
+}
+
+void TstStartup::favouriteTagOnEveryWriting() {
+    // "Aucune" is the caption the label opens with: writing it again counts.
+    TestProgram p;
+    p.store().saveSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
+                          QStringLiteral("C5"), QStringLiteral("1"));
+    p.store().saveSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
+                          QStringLiteral("EP"), QStringLiteral("Aucune"));
+    Main& m = p.start();
+    QCOMPARE(m.LabEQPref->Caption(), QStringLiteral("Aucune"));
+    QCOMPARE(m.LabEQPref->Tag, QStringLiteral("T"));
+
+    m.List6->AddItem(QStringLiteral("Aucune"));
+    for (int i = 0; i < 20; ++i) m.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+    m.LabEQPref->Tag.clear();
+    m.List6->SetListIndex(0);
+    QCOMPARE(m.LabEQPref->Caption(), QStringLiteral("Aucune"));
+    QCOMPARE(m.LabEQPref->Tag, QStringLiteral("T"));
 }
 
 void TstStartup::emptyPseudoKeepsStored() {

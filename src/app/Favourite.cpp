@@ -6,13 +6,18 @@
 
 namespace app {
 
+void setFavouriteCaption(Main& m, const QString& caption) {
+    m.LabEQPref->SetCaption(caption);
+    m.LabEQPref->Tag = QStringLiteral("T");
+}
+
 void List6_Click(Main& m) {
     // The choice ends with a standings computation: refused while an update or
     // another computation lets events run.
     if (m.LongWorkRunning()) return;
     const int entry = m.List6->ListIndex();
     if (entry < 0) return;
-    m.LabEQPref->SetCaption(m.List6->List(entry));
+    setFavouriteCaption(m, m.List6->List(entry));
     m.settings.setFavouriteClub(m.LabEQPref->Caption());
     m.EqPref = entry == 0 ? QString() : m.LabEQPref->Caption();
     m.Image9->SetPicture(QPixmap());

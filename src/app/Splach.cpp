@@ -35,7 +35,7 @@ Splach::Splach(const QString& urlServeur, QWidget* parent)
 
     Shape1 = new forms::Shape(this);
     Shape1->Move(60, 60, 3270, 4545);
-    Shape1->SetFillColor(forms::colors::ButtonFace);
+    Shape1->SetFillColor(forms::colors::WindowBackground);
     Shape1->SetFilled(true);
     Shape1->SetBorderColor(0xC0C0C0);
 

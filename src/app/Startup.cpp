@@ -4,8 +4,9 @@
 #include <QScreen>
 #include <memory>
 
-#include "app/Constants.h"
 #include "app/Colours.h"
+#include "app/Constants.h"
+#include "app/Favourite.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
 #include "app/Splach.h"
@@ -137,7 +138,7 @@ void fridayDonors(Main& m) {
 
 void restoreFavouriteClub(Main& m) {
     if (m.Check5->Value() != 1) return;
-    m.LabEQPref->SetCaption(m.settings.favouriteClub());
+    setFavouriteCaption(m, m.settings.favouriteClub());
     m.EqPref =
         m.LabEQPref->Caption() == QLatin1String("Aucune") ? QString() : m.LabEQPref->Caption();
 }

@@ -121,15 +121,15 @@ void AfficheJournee(Main& m, int J) {
         const QString key = two(J) + two(i);
         const app::ResMatch r = storedResult(m, key);
         // Each set runs its box's change rule, in this order.
-        m.CR1(i).SetText(r.CRDom.trimmed());
-        m.CJ1(i).SetText(r.CJDom.trimmed());
+        m.CR1(i).SetText(trimBlanks(r.CRDom));
+        m.CJ1(i).SetText(trimBlanks(r.CJDom));
         m.Nm(i).SetText(key);
-        m.R1(i).SetText(r.ButsDom.trimmed());
-        m.R2(i).SetText(r.ButsExt.trimmed());
+        m.R1(i).SetText(trimBlanks(r.ButsDom));
+        m.R2(i).SetText(trimBlanks(r.ButsExt));
         if (m.R1(i).Text() == u"-") m.R1(i).SetText({});
         if (m.R2(i).Text() == u"-") m.R2(i).SetText({});
-        m.CJ2(i).SetText(r.CJExt.trimmed());
-        m.CR2(i).SetText(r.CRExt.trimmed());
+        m.CJ2(i).SetText(trimBlanks(r.CJExt));
+        m.CR2(i).SetText(trimBlanks(r.CRExt));
         add(goals, platform::val(r.ButsDom));
         add(goals, platform::val(r.ButsExt));
 

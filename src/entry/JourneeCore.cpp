@@ -41,4 +41,11 @@ QString firstLegText(const app::ResMatch& firstLeg) {
     return caption;
 }
 
+QString trimBlanks(const QString& text) {
+    qsizetype b = 0, e = text.size();
+    while (b < e && text[b] == u' ') ++b;
+    while (e > b && text[e - 1] == u' ') --e;
+    return text.mid(b, e - b);
+}
+
 }  // namespace entry

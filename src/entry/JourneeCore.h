@@ -29,4 +29,7 @@ QString returnDateText(const app::Season& season, const QString& reverse);
 // when the first leg has no score.
 QString firstLegText(const app::ResMatch& firstLeg);
 
+// The text without the blanks at both ends; tabs and other spaces stay.
+QString trimBlanks(const QString& text);
+
 }  // namespace entry

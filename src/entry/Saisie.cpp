@@ -4,6 +4,7 @@
 
 #include "app/Constants.h"
 #include "app/Main.h"
+#include "entry/JourneeCore.h"
 #include "forms/Runtime.h"
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
@@ -88,7 +89,7 @@ void Score_Change(Main& m, int i, bool home) {
 void Carton_Change(Main& m, forms::TextBox& box) {
     m.BtN(Valider).SetVisible(true);
     // The cut changes the text again, which runs this once more and stops.
-    if (box.Text().trimmed().size() > 1) box.SetText(box.Text().left(1));
+    if (trimBlanks(box.Text()).size() > 1) box.SetText(box.Text().left(1));
 }
 
 void Score_Click(Main& m, forms::TextBox& box) {

@@ -31,6 +31,8 @@ constexpr Bgr Yellow = 0x00FFFF;
 constexpr Bgr Red = 0x0000FF;
 // The system's window background (buttons face), as the platform paints it.
 constexpr Bgr ButtonFace = 0xF0F0F0;
+// The system's window background (the ground of windows and edit boxes).
+constexpr Bgr WindowBackground = 0xFFFFFF;
 }  // namespace colors
 
 // A font as the design gives it: name, size in points, style.
