@@ -14,19 +14,22 @@ import pathlib
 import sys
 
 CLUBS = [
-    "AS Corvelle", "FC Brémont", "US Valmoreau", "Stade Pellerac", "Olympique Arvenac",
-    "SC Morvennes", "RC Lantiers", "AC Ostrevant", "FC Kerbaluc", "Entente Tournevel",
+    "AS Corvelle", "FC Brémont", "US Valmoreau", "Stade Pellerac", "OL Arvenac",
+    "SC Morvennes", "RC Lantiers", "AC Ostrevant", "FC Kerbaluc", "ES Tournevel",
     "AS Fontbriac", "US Saint-Ivrac", "Stade Sauveline", "FC Mirecombe", "SO Vaudrelle",
-    "AC Esterlac", "Racing Dunmarais", "US Roquefaure", "FC Grandvaux", "Sporting Cléronde",
+    "AC Esterlac", "RC Dunmarais", "US Roquefaure", "FC Grandvaux", "SP Cléronde",
 ]
 
 # Kick-off of each match day: mostly Friday evenings, a few Saturdays and one
 # midweek round, international breaks, and a winter break between the two halves.
+# The calendar's eleven month buttons step 30 days from the first match day: a
+# start in the second week of August gives each month of the season its button.
 MATCH_DAYS = [
-    "04/08/2023 20:00", "11/08/2023 20:00", "19/08/2023 17:00", "25/08/2023 20:00",
+    "11/08/2023 20:00", "19/08/2023 17:00", "25/08/2023 20:00",
     "01/09/2023 20:00", "15/09/2023 20:00", "23/09/2023 17:00", "27/09/2023 20:00",
     "30/09/2023 17:00", "06/10/2023 20:00", "20/10/2023 20:00", "27/10/2023 20:00",
-    "03/11/2023 20:00", "11/11/2023 17:00", "24/11/2023 20:00", "01/12/2023 20:00",
+    "03/11/2023 20:00", "11/11/2023 17:00", "17/11/2023 20:00", "24/11/2023 20:00",
+    "01/12/2023 20:00",
     "08/12/2023 20:00", "16/12/2023 17:00", "20/12/2023 20:00",
     "12/01/2024 20:00", "19/01/2024 20:00", "26/01/2024 20:00", "02/02/2024 20:00",
     "10/02/2024 17:00", "16/02/2024 20:00", "23/02/2024 20:00", "01/03/2024 20:00",
@@ -87,7 +90,14 @@ def check(lines):
     assert len(MATCH_DAYS) == 38
     stamps = [datetime.datetime.strptime(t, "%d/%m/%Y %H:%M") for t in MATCH_DAYS]
     assert stamps == sorted(stamps) and len(set(stamps)) == 38
-    assert stamps[0] == datetime.datetime(2023, 8, 4, 20, 0)
+    assert stamps[0].year == 2023 and stamps[0].month == 8
+    buttons = {((stamps[0] + datetime.timedelta(days=30 * k)).year,
+                (stamps[0] + datetime.timedelta(days=30 * k)).month) for k in range(11)}
+    assert len(buttons) == 11
+    per_month = {}
+    for t in stamps:
+        per_month[(t.year, t.month)] = per_month.get((t.year, t.month), 0) + 1
+    assert set(per_month) <= buttons and max(per_month.values()) <= 6
     assert stamps[-1].year == 2024 and stamps[-1].month == 5
     cal = [line.split("|")[2] for line in lines if line.startswith("CAL")]
     assert len(cal) == 380 and len(set(cal)) == 380

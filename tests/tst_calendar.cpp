@@ -189,10 +189,11 @@ void TstCalendar::dayColours_data() {
     QTest::newRow("today, late evening") << "weekly" << w[9].addSecs(86400 - 60) << 10 << Today;
     QTest::newRow("yesterday") << "weekly" << w[9].addDays(1) << 10 << Past;
     QTest::newRow("tomorrow") << "weekly" << w[9].addSecs(-60) << 10 << Ahead;
+    // The shipped season: match day 9 on Friday 06/10/2023 at 20:00.
     QTest::newRow("today, hours before kick-off")
-        << "" << QDateTime(QDate(2023, 10, 6), QTime(8, 0)) << 10 << Today;
+        << "" << QDateTime(QDate(2023, 10, 6), QTime(8, 0)) << 9 << Today;
     QTest::newRow("later in the month")
-        << "" << QDateTime(QDate(2023, 10, 6), QTime(8, 0)) << 11 << Ahead;
+        << "" << QDateTime(QDate(2023, 10, 6), QTime(8, 0)) << 10 << Ahead;
 }
 
 void TstCalendar::dayColours() {
@@ -210,15 +211,15 @@ void TstCalendar::dayColours() {
 
 void TstCalendar::twoButtonsForTheMonth() {
     // From 04/08/2023 in 30-day steps, buttons 5 (01/01) and 6 (31/01) are January.
-    Started s(QString(), QDateTime(QDate(2024, 1, 15), QTime(12, 0)));
+    Started s(QStringLiteral("weekly"), QDateTime(QDate(2024, 1, 15), QTime(12, 0)));
     Main& m = *s.m;
     QCOMPARE(m.LabMois(5).Caption(), m.LabMois(6).Caption());
     QCOMPARE(m.Label3->Caption(), QStringLiteral("6"));
     QCOMPARE(m.LabMois(6).BackColor(), ButtonListed);
     QCOMPARE(m.LabMois(5).BackColor(), ButtonNormal);
-    QCOMPARE(listed(m), (QStringList{"Journée 20 : 12 janv.", "Journée 21 : 19 janv.",
-                                     "Journée 22 : 26 janv.", "", "", ""}));
-    QCOMPARE(m.Label2(0).Tag, QStringLiteral("19"));
+    QCOMPARE(listed(m), (QStringList{"Journée 22 : 05 janv.", "Journée 23 : 12 janv.",
+                                     "Journée 24 : 19 janv.", "Journée 25 : 26 janv.", "", ""}));
+    QCOMPARE(m.Label2(0).Tag, QStringLiteral("21"));
 }
 
 void TstCalendar::lockSurvivesANewChoice() {
@@ -236,8 +237,8 @@ void TstCalendar::lockSurvivesANewChoice() {
     // An update a month later picks a new current match day.
     s.p.clock.set(QDateTime(QDate(2023, 11, 8), QTime(12, 0)));
     entry::AfficheJourneeCourante(m);
-    QCOMPARE(m.Label25->Caption(), QStringLiteral("13"));
-    if (displayBuilt(m)) QCOMPARE(m.Label1->Tag, QStringLiteral("14"));
+    QCOMPARE(m.Label25->Caption(), QStringLiteral("12"));
+    if (displayBuilt(m)) QCOMPARE(m.Label1->Tag, QStringLiteral("13"));
     QCOMPARE(m.Label3->Caption(), QStringLiteral("4"));
     QCOMPARE(listed(m), december);
     QCOMPARE(m.LabMois(4).BackColor(), ButtonListed);

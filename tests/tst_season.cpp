@@ -51,11 +51,11 @@ bool sameTables(const Season& a, const Season& b) {
            a.LiMatch == b.LiMatch && a.VersionEQU == b.VersionEQU;
 }
 
-const QStringList kClubs = {
-    "AS Corvelle",  "FC Brémont",       "US Valmoreau",    "Stade Pellerac", "Olympique Arvenac",
-    "SC Morvennes", "RC Lantiers",      "AC Ostrevant",    "FC Kerbaluc",    "Entente Tournevel",
-    "AS Fontbriac", "US Saint-Ivrac",   "Stade Sauveline", "FC Mirecombe",   "SO Vaudrelle",
-    "AC Esterlac",  "Racing Dunmarais", "US Roquefaure",   "FC Grandvaux",   "Sporting Cléronde"};
+const QStringList kClubs = {"AS Corvelle",     "FC Brémont",    "US Valmoreau", "Stade Pellerac",
+                            "OL Arvenac",      "SC Morvennes",  "RC Lantiers",  "AC Ostrevant",
+                            "FC Kerbaluc",     "ES Tournevel",  "AS Fontbriac", "US Saint-Ivrac",
+                            "Stade Sauveline", "FC Mirecombe",  "SO Vaudrelle", "AC Esterlac",
+                            "RC Dunmarais",    "US Roquefaure", "FC Grandvaux", "SP Cléronde"};
 
 QStringList clubLines() {
     QStringList lines;
@@ -361,7 +361,7 @@ void TstSeason::shippedSeason() {
     QCOMPARE(int(s.VersionEQU), 1);
 
     QCOMPARE(s.DateJOU[0], 0.0);
-    QVERIFY(qAbs(s.DateJOU[1] - at(2023, 8, 4, 20, 0)) < 1e-9);
+    QVERIFY(qAbs(s.DateJOU[1] - at(2023, 8, 11, 20, 0)) < 1e-9);
     for (int j = 2; j <= 38; ++j)
         QVERIFY2(s.DateJOU[j] > s.DateJOU[j - 1], qPrintable(QString::number(j)));
     const QDate last = platform::fromDateValue(s.DateJOU[38]).date();

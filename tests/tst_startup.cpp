@@ -19,9 +19,10 @@ QByteArray shippedSeason() {
 
 // The shipped season with match day 1 moved to another date.
 QByteArray seasonStartingOn(const QByteArray& date) {
-    QByteArray season = shippedSeason();
-    season.replace("JOU|1|04/08/2023 20:00", "JOU|1|" + date);
-    return season;
+    QList<QByteArray> lines = shippedSeason().split('\n');
+    for (QByteArray& line : lines)
+        if (line.startsWith("JOU|1|")) line = "JOU|1|" + date + '\r';
+    return lines.join('\n');
 }
 
 int staleQuestions(const TestProgram& p) {
