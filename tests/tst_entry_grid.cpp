@@ -10,6 +10,7 @@
 #include "entry/Saisie.h"
 #include "platform/Dates.h"
 #include "platform/Profile.h"
+#include "standings/Classement.h"
 #include "support/TestProgram.h"
 
 namespace {
@@ -78,6 +79,7 @@ class TstEntryGrid : public QObject {
     void failedWriteKeepsFile();
     void separatorTypedKeepsRecordWhole_data();
     void separatorTypedKeepsRecordWhole();
+    void validerDrawsTheDaysArrows();
 };
 
 void TstEntryGrid::showsStoredResults() {
@@ -503,6 +505,10 @@ void TstEntryGrid::clickAndFocusShowCards() {
     QVERIFY(m.CJ1(0).hasFocus());
     QVERIFY(!m.CR1(0).Visible() && !m.CJ2(0).Visible());
 
+    // The away red box itself shows the row's four boxes.
+    QTest::mouseClick(&m.CR2(0), Qt::LeftButton);
+    QVERIFY(m.CR1(0).Visible() && m.CJ1(0).Visible() && m.CJ2(0).Visible() && m.CR2(0).Visible());
+
     // Row 1: without an away red box, it shows all four.
     QVERIFY(m.CJ1(1).Visible() && !m.CR2(1).Visible());
     QTest::mouseClick(&m.CJ1(1), Qt::LeftButton);
@@ -656,4 +662,24 @@ void TstEntryGrid::separatorTypedKeepsRecordWhole() {
 }
 
 QTEST_MAIN(TstEntryGrid)
+void TstEntryGrid::validerDrawsTheDaysArrows() {
+    testing::TestProgram p;
+    p.writeResults("[Resultats]\r\n");
+    Main& m = start(p);
+    entry::AfficheJournee(m, 2);
+    for (int i = 0; i < 20; ++i) m.ImEvol(i).SetToolTipText(QString());
+
+    typeInto(m.R1(0), QStringLiteral("3"));
+    typeInto(m.R2(0), QStringLiteral("0"));
+    valider(m);
+
+    // The arrows from match day 1 to match day 2: the winner has moved up.
+    QStringList shown;
+    for (int i = 0; i < 20; ++i) shown << m.ImEvol(i).ToolTipText();
+    QVERIFY(!shown.contains(QString()));
+    QVERIFY(shown.filter(QRegularExpression(QStringLiteral("^[+-]"))).size() > 0);
+    standings::AfficheEvol(m, 2);
+    for (int i = 0; i < 20; ++i) QCOMPARE(m.ImEvol(i).ToolTipText(), shown[i]);
+}
+
 #include "tst_entry_grid.moc"

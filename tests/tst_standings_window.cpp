@@ -344,9 +344,11 @@ void TstStandingsWindow::evolutionRise() {
     Main& m = p.start();
     m.Frame8->SetVisible(true);  // the rankings menu, where the button is
     m.Label25->SetCaption(QStringLiteral("2"));
+    m.Label12->SetCaption(QStringLiteral("Classement à la Journée N°1"));  // a match-day view
 
     clique(m, 4);
 
+    QCOMPARE(m.Label12->Caption(), QString());
     QCOMPARE(m.Tclass(0).Text(), nom(vainqueur(0)));
     QCOMPARE(m.Tclass(1).Text(), nom(vainqueur(4)));
     QCOMPARE(m.ImEvol(1).ToolTipText(), QStringLiteral("+3"));
