@@ -3,14 +3,15 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "app/Constants.h"
 #include "app/Colours.h"
+#include "app/Constants.h"
 #include "app/Main.h"
 #include "entry/Saisie.h"
 #include "forms/Runtime.h"
 #include "panel/Update.h"
 #include "platform/Dates.h"
 #include "standings/Classement.h"
+#include "standings/Records.h"
 
 namespace panel {
 
@@ -23,6 +24,20 @@ Suite Quitter(Main& m) {
     m.close();
     m.EndWithoutSaving();
     return Suite::Stop;
+}
+
+Suite LesPlus(Main& m) {
+    if (m.FraPlus->Visible())
+        m.FraPlus->SetVisible(false);
+    else
+        standings::CalculLesPlus(m);
+    m.Frame12->SetVisible(true);
+    return Suite::Continue;
+}
+
+Suite FermerLesPlus(Main& m) {
+    m.FraPlus->SetVisible(false);
+    return Suite::Continue;
 }
 
 Suite Aide(Main& m) {
@@ -106,6 +121,8 @@ std::array<Block, 40> makeTable() {
     at(7, 8, Aide);
     at(9, 8, MiseAJour);
     at(21, 6, TableauComplet);
+    at(24, 6, FermerLesPlus);
+    at(25, 6, LesPlus);
     for (int k : {35, 36, 37}) at(k, 4, Imprimer);
     at(6, 7, APropos);
     at(10, 9, ClassementParJournee);
