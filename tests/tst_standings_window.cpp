@@ -124,6 +124,10 @@ class TstStandingsWindow : public QObject {
     void sharedRankNumbers();
     void tableauComplet();
     void clicksWaitDuringComputation();
+    void rankingOnTheWindow();
+    void rankingsMenu();
+    void reachablePlaces();
+    void reachableAfterARankingAndAChampion();
 };
 
 void TstStandingsWindow::statusLine_data() {
@@ -564,6 +568,131 @@ void TstStandingsWindow::clicksWaitDuringComputation() {
     QCOMPARE(titre, QStringLiteral("titre"));
     QCOMPARE(journee, 5);
     QVERIFY(!m.LongWorkRunning());
+}
+
+void TstStandingsWindow::rankingOnTheWindow() {
+    TestProgram p;
+    // Home sides win days 1 to 3 by one goal more each day: goals against differ.
+    p.writeResults(resultats([](const Match& m) {
+        return m.journee <= 3 ? QStringLiteral("%1-0").arg(m.numero % 3 + 1) : QString();
+    }));
+    Main& m = p.start();
+    m.EqPref = m.Tclass(18).Text();  // on a relegation row
+    m.Frame8->SetVisible(true);
+    m.ImEvol(0).SetToolTipText(QStringLiteral("+1"));
+    m.Frame12->SetVisible(false);
+
+    clique(m, 2);  // "Meilleure Défense"
+
+    QCOMPARE(m.Label12->Caption(), QStringLiteral("Minimum de buts encaissés"));
+    QCOMPARE(m.List3->ListCount(), 20);
+    QVERIFY(m.Frame12->Visible());
+    for (int i = 0; i < 20; ++i) {
+        if (i > 0) QVERIFY(m.TBC(i).Text().toInt() >= m.TBC(i - 1).Text().toInt());
+        QCOMPARE(m.TBC(i).BackColor(), Jaune);
+        QCOMPARE(m.TBP(i).BackColor(), forms::Bgr(0xC0FFC0));
+        QCOMPARE(m.TMpD(i).BackColor(), forms::Bgr(0xC0E0FF));
+        QCOMPARE(m.TMN(i).BackColor(), forms::Bgr(0xE0E0E0));
+        QCOMPARE(m.FP(i).BackColor(), Blanc);
+        QCOMPARE(m.MJ(i).BackColor(), Blanc);
+        QCOMPARE(m.Tclass(i).BackColor(), m.Tclass(i).Text() == m.EqPref ? Jaune : Blanc);
+        QVERIFY(m.ImEvol(i).ToolTipText().isEmpty() && m.ImEvol(i).Picture().isNull());
+        // The sorted list is read from its last entry.
+        QVERIFY(m.List3->List(19 - i).contains(u'|' + m.Tclass(i).Text() + u'|'));
+    }
+    QVERIFY(ligneDe(m, m.EqPref) >= 0);
+    QCOMPARE(m.Label9->Caption(), m.Tclass(0).Text());
+    const int leader = m.saison.IndexEquipe(m.Tclass(0).Text());
+    QCOMPARE(m.Image1->Picture().cacheKey(), m.ImBlas(leader).Picture().cacheKey());
+    for (int i = 1; i < 20; ++i)
+        QCOMPARE(m.LabClass(i).Caption(), m.TBC(i).Text() == m.TBC(i - 1).Text()
+                                              ? m.LabClass(i - 1).Caption()
+                                              : QString::number(i + 1));
+}
+
+void TstStandingsWindow::rankingsMenu() {
+    TestProgram p;
+    p.writeResults(resultats([](const Match& m) { return m.journee <= 2 ? "1-0" : ""; }));
+    Main& m = p.start();
+    QVERIFY(!m.Frame8->Visible());
+    m.Frame12->SetVisible(false);
+    clique(m, 20);  // "Classements"
+    QVERIFY(m.Frame8->Visible());
+    QVERIFY(m.Frame12->Visible());
+    m.Frame12->SetVisible(false);
+    clique(m, 20);
+    QVERIFY(!m.Frame8->Visible());
+    QVERIFY(m.Frame12->Visible());
+
+    clique(m, 20);
+    clique(m, 5);  // "Fair Play"
+    QCOMPARE(m.Label12->Caption(), QStringLiteral("Minimum de cartons reçus"));
+    clique(m, 19);  // the menu's "Fermer": the season back, without arrows
+    QVERIFY(!m.Frame8->Visible());
+    QCOMPARE(m.Label12->Caption(), QString());
+    QCOMPARE(m.Tclass(0).BackColor(), Qualifie);
+    QCOMPARE(m.Tclass(19).BackColor(), Relegue);
+    QCOMPARE(m.FP(0).BackColor(), Blanc);
+    for (int i = 0; i < 20; ++i) QVERIFY(m.ImEvol(i).ToolTipText().isEmpty());
+}
+
+void TstStandingsWindow::reachablePlaces() {
+    TestProgram p;
+    p.writeResults("[Resultats]\r\n");
+    Main& m = p.start();
+    m.Frame8->SetVisible(true);
+    clique(m, 29);  // "Classement Possible !!!"
+    QVERIFY(m.LabPosPoss->Visible());
+    for (int k = 0; k < 20; ++k) {
+        QVERIFY(m.TpoT(k).Visible());
+        QCOMPARE(m.TpoT(k).Top(), m.FP(k).Top());
+        QCOMPARE(m.TpoT(k).Text(), QStringLiteral("1"));
+        QCOMPARE(m.TpoT(k).BackColor(), m.Tclass(0).BackColor());
+    }
+    QVERIFY(p.dialogs.shown.isEmpty());
+    QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
+
+    clique(m, 29);  // pressed again: hidden, nothing asked
+    QVERIFY(!m.LabPosPoss->Visible());
+    for (int k = 0; k < 20; ++k) QVERIFY(!m.TpoT(k).Visible());
+    QVERIFY(p.dialogs.shown.isEmpty());
+
+    // A standings computation switches it off.
+    clique(m, 29);
+    calcule(m);
+    QVERIFY(!m.TpoT(0).Visible() && !m.LabPosPoss->Visible());
+}
+
+void TstStandingsWindow::reachableAfterARankingAndAChampion() {
+    // The club of letter A wins every match, all others are draws: the
+    // season is over and A is out of reach.
+    TestProgram p;
+    p.writeResults(resultats([](const Match& m) {
+        if (m.dom == u'A') return QStringLiteral("1-0");
+        if (m.ext == u'A') return QStringLiteral("0-1");
+        return QStringLiteral("0-0");
+    }));
+    Main& m = p.start();
+    m.Frame8->SetVisible(true);
+    clique(m, 2);  // a ranking first
+    QCOMPARE(m.TBC(0).BackColor(), Jaune);
+
+    clique(m, 29);
+    QCOMPARE(m.Label12->Caption(), QString());  // the season's standings again
+    QCOMPARE(m.TBC(0).BackColor(), forms::Bgr(0xC0E0FF));
+    QCOMPARE(m.Tclass(0).Text(), nom(QLatin1Char('A')));
+    QCOMPARE(m.TpoT(0).Text(), QStringLiteral("1"));
+    // The nineteen others share one score: all reach place 2.
+    for (int k = 1; k < 20; ++k) {
+        QCOMPARE(m.TpoT(k).Text(), QStringLiteral("2"));
+        QCOMPARE(m.TpoT(k).BackColor(), m.Tclass(1).BackColor());
+    }
+    QCOMPARE(p.dialogs.shown.size(), 1);
+    QCOMPARE(p.dialogs.shown[0].prompt,
+             nom(QLatin1Char('A')) + QStringLiteral(" est champion de Vexlo 2 2024 !!!"));
+    QCOMPARE(p.dialogs.shown[0].title, QStringLiteral("Félicitations !!!"));
+    QCOMPARE(p.dialogs.shown[0].icon, platform::MsgIcon::Information);
+    QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
 }
 
 QTEST_MAIN(TstStandingsWindow)

@@ -11,6 +11,8 @@
 #include "panel/Update.h"
 #include "platform/Dates.h"
 #include "standings/Classement.h"
+#include "standings/Possible.h"
+#include "standings/Rankings.h"
 #include "standings/Records.h"
 
 namespace panel {
@@ -122,6 +124,27 @@ std::array<Block, 40> makeTable() {
     at(9, 8, MiseAJour);
     at(21, 6, TableauComplet);
     at(24, 6, FermerLesPlus);
+    for (auto [k, code] :
+         {std::pair{2, "BC"}, std::pair{3, "BP"}, std::pair{5, "FP"}, std::pair{8, "GA"},
+          std::pair{18, "MG"}, std::pair{22, "MP"}, std::pair{23, "MN"}}) {
+        const QString c = QString::fromLatin1(code);
+        at(k, 8, [c](Main& m) {
+            standings::ClasserPar(m, c);
+            return Suite::Continue;
+        });
+    }
+    at(19, 6, [](Main& m) {
+        standings::FermerClassements(m);
+        return Suite::Continue;
+    });
+    at(20, 6, [](Main& m) {
+        standings::Classements(m);
+        return Suite::Continue;
+    });
+    at(29, 6, [](Main& m) {
+        standings::ClassementPossible(m);
+        return Suite::Continue;
+    });
     at(25, 6, LesPlus);
     for (int k : {35, 36, 37}) at(k, 4, Imprimer);
     at(6, 7, APropos);

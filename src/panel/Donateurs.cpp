@@ -6,4 +6,6 @@ namespace panel {
 
 void MajDonateurs(Main& m) { (void)m; }
 
+void StopDefilDon(Main& m) { (void)m; }
+
 }  // namespace panel

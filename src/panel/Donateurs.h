@@ -9,4 +9,7 @@ namespace panel {
 // partners-and-donors panel.
 void MajDonateurs(Main& m);
 
+// Stops the donors ticker.
+void StopDefilDon(Main& m);
+
 }  // namespace panel
