@@ -4,6 +4,8 @@
 
 #include "app/Main.h"
 #include "app/Pictures.h"
+#include "clubs/Blasons.h"
+#include "clubs/Resume.h"
 
 namespace clubs {
 
@@ -231,6 +233,9 @@ void ClubsControls::buildClubs(Main& m) {
     buildSheet(*this);
 }
 
-void wireClubs(Main& m) { (void)m; }
+void wireClubs(Main& m) {
+    wireResume(m);
+    wireBlasons(m);
+}
 
 }  // namespace clubs

@@ -22,6 +22,9 @@ struct ClubsControls {
     forms::Frame* Frame9 = nullptr;
     forms::ControlArray<forms::Image> ImBlas;  // by club index
     forms::Timer* Timer2 = nullptr;
+    // A command hid the form dots while the strip was ending: the tick that
+    // stops the strip leaves them hidden.
+    bool dotsHiddenByCommand = false;
 
     // Club sheet.
     forms::Frame* FraPlanning = nullptr;

@@ -3,6 +3,7 @@
 #include "app/Colours.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
+#include "clubs/Resume.h"
 #include "entry/Calendrier.h"
 #include "entry/Saisie.h"
 
@@ -137,10 +138,21 @@ void wireEntry(Main& m) {
                              [&m, &box, home] { Score_Change(m, box.Index, home); });
             QObject::connect(&box, &forms::TextBox::clicked, &m,
                              [&m, &box] { Score_Click(m, box); });
+            // The summary box shows the row's club; the crest strip goes on.
+            QObject::connect(&box, &forms::TextBox::mouseMoved, &m, [&m, &box, home] {
+                const int i = box.Index;
+                clubs::showClubHovered(m, (home ? m.T1(i) : m.T2(i)).Text(), false);
+            });
         };
     };
     m.R1.setWiring(score(true));
     m.R2.setWiring(score(false));
+    for (auto* names : {&m.T1, &m.T2}) {
+        names->setWiring([&m](forms::TextBox& box) {
+            QObject::connect(&box, &forms::TextBox::mouseMoved, &m,
+                             [&m, &box] { clubs::showClubHovered(m, box.Text(), true); });
+        });
+    }
 
     auto card = [&m](bool homeYellow) {
         return [&m, homeYellow](forms::TextBox& box) {

@@ -1,0 +1,60 @@
+#include "clubs/ResumeCore.h"
+
+#include "app/Constants.h"
+#include "platform/Numbers.h"
+
+namespace clubs {
+
+ClubRecord clubRecord(const app::Season& season, const app::Storage& storage,
+                      const QString& letter) {
+    ClubRecord r;
+    if (letter.isEmpty()) return r;
+    const QString results = QStringLiteral("Resultats");
+    for (const QString& fixture : season.MatchCAL) {
+        if (!fixture.contains(letter)) continue;
+        const QStringList f = fixture.split(u'|');
+        if (f.size() < 2) continue;
+        app::ResMatch m;
+        if (!app::ResMatch::parse(storage.LireIni(app::FichierResultats, results, f[0] + f[1]), m))
+            continue;
+        const double h = platform::val(m.ButsDom);
+        const double a = platform::val(m.ButsExt);
+        if (m.EquDom == letter) {
+            if (h > a) ++r.homeWins;
+            if (h < a) ++r.homeLosses;
+        }
+        if (m.EquExt == letter) {
+            if (a > h) ++r.awayWins;
+            if (a < h) ++r.awayLosses;
+        }
+        // Only the home score's text tells a draw from no score.
+        if (h == a && !m.ButsDom.isEmpty() && m.ButsDom != u"-") ++r.draws;
+    }
+    return r;
+}
+
+namespace {
+QString split(const QString& what, int home, int away) {
+    return what + QString::number(home + away) + QStringLiteral(" (Dom:") + QString::number(home) +
+           QStringLiteral(") (Ext:") + QString::number(away) + u')';
+}
+}  // namespace
+
+QString winsText(const ClubRecord& r) {
+    return split(QStringLiteral("Matches Gagnés: "), r.homeWins, r.awayWins);
+}
+
+QString lossesText(const ClubRecord& r) {
+    return split(QStringLiteral("Matches Perdus: "), r.homeLosses, r.awayLosses);
+}
+
+QString drawsText(const ClubRecord& r) {
+    return QStringLiteral("Matches Nuls: ") + QString::number(r.draws);
+}
+
+QString playedText(const ClubRecord& r) {
+    return QStringLiteral("Matches Joués: ") +
+           QString::number(r.homeWins + r.awayWins + r.homeLosses + r.awayLosses + r.draws);
+}
+
+}  // namespace clubs

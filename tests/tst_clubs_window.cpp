@@ -1,0 +1,250 @@
+// The club summary box and the crest strip on the real window. The strip's
+// ticks are driven by the test: its timer is left enabled but never fires.
+#include <QtTest>
+
+#include "app/Season.h"
+#include "clubs/Blasons.h"
+#include "clubs/Resume.h"
+#include "panel/Dispatcher.h"
+#include "support/TestProgram.h"
+
+using testing::TestProgram;
+
+namespace {
+
+// The shipped fixtures of the club of letter, as "key=home|away" pairs.
+struct Fixture {
+    QString key;
+    QChar home, away;
+};
+
+QList<Fixture> fixturesOf(QChar club) {
+    app::Season s;
+    app::ChargeSaison(s, testing::shippedSeasonPath());
+    QList<Fixture> out;
+    for (int k = 1; k <= 380; ++k) {
+        const QStringList f = s.MatchCAL[k].split(u'|');
+        if (f[2].contains(club)) out << Fixture{f[0] + f[1], f[2][0], f[2][1]};
+    }
+    return out;
+}
+
+QByteArray record(const Fixture& f, const QString& home, const QString& away) {
+    return (f.key + u'=' + f.home + QStringLiteral("|||") + home + u'|' + away +
+            QStringLiteral("|||") + f.away + QStringLiteral("\r\n"))
+        .toLatin1();
+}
+
+Main& started(TestProgram& p) {
+    Main& m = p.start();
+    m.Timer2->SetInterval(1000 * 1000 * 1000);  // ticks come from the test only
+    return m;
+}
+
+// Ticks until the strip stops; the clubs the box showed, in order.
+QStringList runStrip(Main& m) {
+    QStringList shown{m.Label11(5).Caption()};
+    for (int n = 0; n < 10000 && m.Timer2->Enabled(); ++n) {
+        clubs::Timer2_Timer(m);
+        if (shown.last() != m.Label11(5).Caption()) shown << m.Label11(5).Caption();
+    }
+    return shown;
+}
+
+QStringList rows(Main& m) {
+    QStringList names;
+    for (int i = 0; i < 20; ++i) names << m.Tclass(i).Text();
+    return names;
+}
+
+}  // namespace
+
+class TstClubsWindow : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void summaryBox();
+    void summaryWithoutResults();
+    void leaderAndRefreshClicks();
+    void crestsPassInStandingsOrder();
+    void hoverPausesAndBackgroundResumes();
+    void commandEndsARunningStripOnly();
+    void entryGridHovers();
+    void restartFollowsTheRows();
+    void dotsHiddenByACommandStayHidden();
+};
+
+void TstClubsWindow::summaryBox() {
+    // Club A: a home win, a home loss, two away wins, an away loss, a draw;
+    // a home "0" without away score is a draw, "-" against "-" counts nowhere.
+    const QList<Fixture> f = fixturesOf(u'A');
+    QList<Fixture> home, away;
+    for (const Fixture& x : f) (x.home == u'A' ? home : away) << x;
+    QByteArray results = "[Resultats]\r\n";
+    results += record(home[0], "2", "0") + record(home[1], "0", "1") + record(home[2], "0", "") +
+               record(home[3], "-", "-") + record(away[0], "0", "3") + record(away[1], "1", "2") +
+               record(away[2], "4", "1") + record(away[3], "1", "1");
+    TestProgram p;
+    p.writeResults(results);
+    Main& m = started(p);
+    const QString club = m.saison.NomEQU[0];
+    clubs::AfficheResumeEquipe(m, club);
+
+    QCOMPARE(m.Label11(5).Caption(), club);
+    QCOMPARE(m.Label11(2).Caption(), QStringLiteral("Matches Gagnés: 3 (Dom:1) (Ext:2)"));
+    QCOMPARE(m.Label11(3).Caption(), QStringLiteral("Matches Perdus: 2 (Dom:1) (Ext:1)"));
+    QCOMPARE(m.Label11(4).Caption(), QStringLiteral("Matches Nuls: 2"));
+    QCOMPARE(m.Label11(6).Caption(), QStringLiteral("Matches Joués: 7"));
+    int r = 0;
+    while (m.Tclass(r).Text() != club) ++r;
+    QCOMPARE(m.Label11(1).Caption(), QStringLiteral("Classement: ") + m.LabClass(r).Caption());
+    const QString tip = m.ImEvol(r).ToolTipText();
+    QCOMPARE(m.Label11(7).Caption(), tip.isEmpty() ? QString() : " (" + tip + ")");
+    QCOMPARE(m.Image12->Picture().cacheKey(), m.ImEvol(r).Picture().cacheKey());
+    QCOMPARE(m.Image3->Picture().cacheKey(), m.ImBlas(0).Picture().cacheKey());
+    QCOMPARE(m.Image3->Left(),
+             m.Frame3->Width() - m.Image3->Width() - (1500 - m.Image3->Width()) / 2);
+    for (int k : {1, 2, 3, 4, 6}) QVERIFY(m.Label11(k).Visible());
+
+    // An arrow's tip shows in brackets.
+    m.ImEvol(r).SetToolTipText(QStringLiteral("+2"));
+    clubs::AfficheResumeEquipe(m, club);
+    QCOMPARE(m.Label11(7).Caption(), QStringLiteral(" (+2)"));
+}
+
+void TstClubsWindow::summaryWithoutResults() {
+    TestProgram p;
+    p.writeResults("[Resultats]\r\n");
+    Main& m = started(p);
+    clubs::AfficheResumeEquipe(m, m.saison.NomEQU[7]);
+    QCOMPARE(m.Label11(2).Caption(), QStringLiteral("Matches Gagnés: 0 (Dom:0) (Ext:0)"));
+    QCOMPARE(m.Label11(3).Caption(), QStringLiteral("Matches Perdus: 0 (Dom:0) (Ext:0)"));
+    QCOMPARE(m.Label11(4).Caption(), QStringLiteral("Matches Nuls: 0"));
+    QCOMPARE(m.Label11(6).Caption(), QStringLiteral("Matches Joués: 0"));
+}
+
+void TstClubsWindow::leaderAndRefreshClicks() {
+    TestProgram p;
+    p.writeResults("[Resultats]\r\n");
+    Main& m = started(p);
+    clubs::AfficheResumeEquipe(m, m.Tclass(5).Text());
+    QTest::mouseClick(m.Label9, Qt::LeftButton);
+    QCOMPARE(m.Label11(5).Caption(), m.Tclass(0).Text());
+
+    clubs::AfficheResumeEquipe(m, m.Tclass(5).Text());
+    QTest::mouseClick(m.Image1, Qt::LeftButton);
+    QCOMPARE(m.Label11(5).Caption(), m.Tclass(0).Text());
+
+    // A click in the box refreshes the club shown.
+    m.Label11(2).SetCaption(QStringLiteral("?"));
+    QTest::mouseClick(&m.Label11(0), Qt::LeftButton);
+    QCOMPARE(m.Label11(2).Caption(), QStringLiteral("Matches Gagnés: 0 (Dom:0) (Ext:0)"));
+    m.Label11(2).SetCaption(QStringLiteral("?"));
+    QTest::mouseClick(m.Image3, Qt::LeftButton);
+    QCOMPARE(m.Label11(2).Caption(), QStringLiteral("Matches Gagnés: 0 (Dom:0) (Ext:0)"));
+}
+
+void TstClubsWindow::crestsPassInStandingsOrder() {
+    TestProgram p;
+    p.writeResults("[Resultats]\r\n0100=B|||3|0|||P\r\n");
+    Main& m = started(p);
+    clubs::AfficheBlasons(m);
+    QVERIFY(m.Timer2->Enabled());
+    QCOMPARE(m.Frame9->Left(), 3000);
+    QVERIFY(!m.Frame12->Visible() || m.Frame10->Visible());
+    QCOMPARE(runStrip(m), rows(m));
+    QVERIFY(!m.Timer2->Enabled());
+    QVERIFY(!m.Frame10->Visible());
+    QVERIFY(m.Frame12->Visible());
+}
+
+void TstClubsWindow::hoverPausesAndBackgroundResumes() {
+    TestProgram p;
+    Main& m = started(p);
+    clubs::AfficheBlasons(m);
+    for (int n = 0; n < 10; ++n) clubs::Timer2_Timer(m);
+    const int left = m.Frame9->Left();
+    Q_EMIT m.ImBlas(4).mouseMoved(0, 0, 75, 75);  // the crest may lie outside the window
+    QVERIFY(!m.Timer2->Enabled());
+    QCOMPARE(m.Label11(5).Caption(), m.saison.NomEQU[4]);
+    QCOMPARE(m.Frame9->Left(), left);
+
+    Q_EMIT m.mouseMoved(0, 0, 100, 100);  // the window's background
+    QVERIFY(m.Timer2->Enabled());
+    clubs::Timer2_Timer(m);
+    QCOMPARE(m.Frame9->Left(), left - 25);
+}
+
+void TstClubsWindow::commandEndsARunningStripOnly() {
+    TestProgram p;
+    Main& m = started(p);
+    clubs::AfficheBlasons(m);
+    clubs::Timer2_Timer(m);
+    panel::BtN_Click(m, 7);  // any label-button
+    QCOMPARE(m.Frame9->Left(), -30000);
+    QVERIFY(m.Frame10->Visible());
+    clubs::Timer2_Timer(m);
+    QVERIFY(!m.Timer2->Enabled());
+    QVERIFY(!m.Frame10->Visible());
+    QVERIFY(m.Frame12->Visible());
+
+    // Paused, it stays in view.
+    clubs::AfficheBlasons(m);
+    m.Frame10->SetVisible(true);
+    clubs::ImBlas_MouseMove(m, 2);
+    const int left = m.Frame9->Left();
+    panel::BtN_Click(m, 7);
+    QVERIFY(!m.Timer2->Enabled());
+    QCOMPARE(m.Frame9->Left(), left);
+    QVERIFY(m.Frame10->Visible());
+}
+
+void TstClubsWindow::entryGridHovers() {
+    TestProgram p;
+    Main& m = started(p);
+    clubs::AfficheBlasons(m);
+    QTest::mouseMove(&m.R1(0), QPoint(3, 3));
+    QCOMPARE(m.Label11(5).Caption(), m.T1(0).Text());
+    QCOMPARE(m.Frame9->Left(), 3000);  // a score box leaves the strip running
+    QTest::mouseMove(&m.R2(0), QPoint(3, 3));
+    QCOMPARE(m.Label11(5).Caption(), m.T2(0).Text());
+    QCOMPARE(m.Frame9->Left(), 3000);
+
+    QTest::mouseMove(&m.T1(1), QPoint(3, 3));
+    QCOMPARE(m.Label11(5).Caption(), m.T1(1).Text());
+    QCOMPARE(m.Frame9->Left(), -30000);  // a club name ends it
+}
+
+void TstClubsWindow::restartFollowsTheRows() {
+    TestProgram p;
+    p.writeResults("[Resultats]\r\n0100=B|||3|0|||P\r\n0101=C|||0|2|||D\r\n");
+    Main& m = started(p);
+    m.Frame8->SetVisible(true);
+    QTest::mouseClick(&m.BtN(5), Qt::LeftButton);  // "Fair Play" reorders the rows
+    const QStringList order = rows(m);
+    QTest::mouseClick(m.LabMaj, Qt::LeftButton);
+    QVERIFY(m.Frame10->Visible());
+    QVERIFY(!m.Frame12->Visible());
+    for (int i = 1; i < 20; ++i) {
+        const int before = m.saison.IndexEquipe(order[i - 1]);
+        const int now = m.saison.IndexEquipe(order[i]);
+        QVERIFY(m.ImBlas(now).Left() > m.ImBlas(before).Left());
+    }
+    QCOMPARE(runStrip(m), order);
+}
+
+void TstClubsWindow::dotsHiddenByACommandStayHidden() {
+    TestProgram p;
+    Main& m = started(p);
+    clubs::AfficheBlasons(m);
+    clubs::Timer2_Timer(m);
+    // A command ends the strip and hides the dots itself.
+    m.Frame9->SetLeft(-30000);
+    clubs::hideFormDots(m);
+    clubs::Timer2_Timer(m);
+    QVERIFY(!m.Timer2->Enabled());
+    QVERIFY(!m.Frame10->Visible());
+    QVERIFY(!m.Frame12->Visible());
+}
+
+QTEST_MAIN(TstClubsWindow)
+#include "tst_clubs_window.moc"
