@@ -268,6 +268,34 @@ class TstUpdate : public QObject {
         QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
     }
 
+    // "Quitter" while a body without a length is on its way: the end of the
+    // program cuts the transfer short, and the results stay those from before.
+    void quitDuringADownloadWithoutLength() {
+        Site site;
+        site.publishResults(
+            "[Resultats]\r\n0100=A|0|1|5|0|0|0|B\r\n0101=C|0|0|1|1|0|0|D\r\n"
+            "0102=E|0|0|0|2|0|0|F\r\n[Maj]\r\nMaj=02 oct. 10:00\r\n");
+        site.server.setNoLength(kResultsTarget, 5000);
+        TestProgram p;
+        const QByteArray local =
+            "[Resultats]\r\n0100=A|0|1|2|1|0|0|B\r\n0101=C|0|0|1|1|0|0|D\r\n"
+            "0102=E|0|0|0|0|0|0|F\r\n[Maj]\r\nMaj=01 oct. 18:00\r\n";
+        p.writeResults(local);
+        pointAt(p, site);
+        p.lifecycle.endsEventLoops = true;
+        Main& m = startQuietly(p);
+
+        QTimer::singleShot(100, &m, [&] { QTest::mouseClick(&m.BtN(0), Qt::LeftButton); });
+        clickUpdate(m);
+        QVERIFY(m.Ended());
+        QCOMPARE(p.lifecycle.ends, 1);
+        QCOMPARE(site.requestsFor(kResultsTarget), 1);
+        QCOMPARE(p.readFile(kIni), local);
+        QVERIFY(!exists(p, kBU));
+        QVERIFY(p.dialogs.shown.isEmpty());
+        QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
+    }
+
     // --- The stamp's colour
 
     void colour_data() {

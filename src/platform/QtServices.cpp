@@ -172,6 +172,12 @@ bool HttpDownloader::download(const QString& address, const QString& path) {
     // Window events keep running meanwhile.
     if (!reply->isFinished()) loop.exec();
     stall.stop();
+    // The end of the program also ends the loop: a transfer cut short there is
+    // no file, even one whose length was never announced.
+    if (!reply->isFinished()) {
+        failed = true;
+        reply->abort();
+    }
     if (!failed) write();
 
     // An error page or a transfer cut short is no file.

@@ -46,6 +46,9 @@ class HttpServer : public QObject {
     void setStall(const QString& path, int ms);
     // A 302 answer pointing to location.
     void setRedirect(const QString& path, const QString& location);
+    // No length announced: the body ends when the connection closes. Its first
+    // half goes at once, the rest stallMs milliseconds later.
+    void setNoLength(const QString& path, int stallMs = 0);
     void clearBehaviours() { behaviours_.clear(); }
 
     const QList<Request>& requests() const { return requests_; }
@@ -55,7 +58,7 @@ class HttpServer : public QObject {
     static quint16 closedPort();
 
   private:
-    enum class Kind { Serve, Status, CutShort, Stall, Redirect };
+    enum class Kind { Serve, Status, CutShort, Stall, Redirect, NoLength };
     struct Behaviour {
         Kind kind = Kind::Serve;
         int status = 200;
@@ -67,6 +70,7 @@ class HttpServer : public QObject {
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Request& request);
+    // length -1: no Content-Length.
     static QByteArray head(int status, qint64 length, const QByteArray& extra = {});
 
     QString folder_;
