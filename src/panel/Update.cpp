@@ -56,7 +56,7 @@ void ControleVersions(Main& m) {
     if (platform::val(publiee) > m.saison.VersionEQU) {
         const bool recue =
             Telecharge(*m.svc.downloader, seasonAddress(m.config.UrlServeur, app::TitreSaison),
-                       m.ini.path(app::FichierSaison));
+                       m.ini.path(app::FichierSaison), isSeasonFile);
         if (m.Ended()) return;
         if (!recue) m.svc.dialogs->msgBox(QStringLiteral("Mise a jour incomplete"));
     }
@@ -82,8 +82,8 @@ Suite MiseAJour(Main& m) {
 
     saveBackup(folder);
     forms::DoEvents();
-    if (!Telecharge(*m.svc.downloader, resultsAddress(m.config.UrlServeur),
-                    resultsPath(folder))) {
+    if (!Telecharge(*m.svc.downloader, resultsAddress(m.config.UrlServeur), resultsPath(folder),
+                    isResultsFile)) {
         restoreBackup(folder);
         if (m.Ended()) return Suite::Stop;
         forms::setScreenPointer(forms::Pointer::Default);
@@ -104,7 +104,7 @@ Suite MiseAJour(Main& m) {
     app::ChargeBonMal(m.ini, m.BonMalEquipe);
     afficheTampon(m);
     m.LabMaj->SetForeColor(stampColour(ancien, m.LabMaj->Caption(), m.Pseudo->Text(),
-                                         m.LabMaj->ToolTipText(), m.svc.clock->now()));
+                                       m.LabMaj->ToolTipText(), m.svc.clock->now()));
     removeBackup(folder);
 
     forms::DoEvents();

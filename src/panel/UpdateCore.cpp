@@ -1,5 +1,6 @@
 #include "panel/UpdateCore.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,15 +8,37 @@
 #include <QStringList>
 
 #include "app/Constants.h"
+#include "app/Season.h"
 
 namespace panel {
 
-bool Telecharge(platform::Downloader& downloader, const QString& address, const QString& path) {
+bool Telecharge(platform::Downloader& downloader, const QString& address, const QString& path,
+                const platform::BodyCheck& accepts) {
     // The downloader tells whether the file is its own; a file that merely
     // stood there before does not count.
-    const bool produced = downloader.download(address, path);
+    const bool produced = downloader.download(address, path, accepts);
     QCoreApplication::processEvents();
     return produced && QFileInfo(path).isFile();
+}
+
+bool isResultsFile(const QByteArray& body) {
+    if (body.isEmpty() || body.size() >= MaxResultsBytes || body.contains('\0')) return false;
+    for (const QByteArray& raw : body.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty()) continue;
+        return line.size() > 2 && line.startsWith('[') && line.endsWith(']') &&
+               !line.mid(1, line.size() - 2).trimmed().isEmpty();
+    }
+    return false;
+}
+
+bool isSeasonFile(const QByteArray& body) {
+    QBuffer buffer;
+    buffer.setData(body);
+    if (!buffer.open(QIODevice::ReadOnly)) return false;
+    app::Season season;
+    app::ChargeSaison(season, buffer);
+    return season.isWhole();
 }
 
 QString resultsAddress(const QString& UrlServeur) {
