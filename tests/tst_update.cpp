@@ -333,6 +333,37 @@ class TstUpdate : public QObject {
         QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
     }
 
+    // Every box of the update comes up with the normal pointer.
+    void pointerUnderEachBox_data() {
+        QTest::addColumn<QByteArray>("published");  // "" for a failed download
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("connection error") << QByteArray() << "Erreur de connexion !";
+        QTest::newRow("newer version") << QByteArray("[CV]\r\nCV=1.3\r\n") << kQuestion;
+        QTest::newRow("season data not received")
+            << QByteArray("[VersionEQU]\r\nVersionEQU=2\r\n") << "Mise a jour incomplete";
+    }
+    void pointerUnderEachBox() {
+        QFETCH(QByteArray, published);
+        QFETCH(QString, prompt);
+        Site site;
+        if (published.isEmpty())
+            site.server.setStatus(kResultsTarget, 404, "<html/>");
+        else
+            site.publishResults(published);
+        TestProgram p;
+        p.writeResults(kLocal);
+        pointAt(p, site);
+        Main& m = startQuietly(p);
+        QList<forms::Pointer> pointers;
+        p.dialogs.whileShown = [&] { pointers << forms::screenPointer(); };
+
+        clickUpdate(m);
+        QCOMPARE(p.dialogs.shown.size(), 1);
+        QCOMPARE(p.dialogs.shown[0].prompt, prompt);
+        QCOMPARE(pointers, QList<forms::Pointer>{forms::Pointer::Default});
+        QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
+    }
+
     // --- The stamp's colour
 
     void colour_data() {

@@ -33,6 +33,18 @@ struct Sablier {
     ~Sablier() { forms::setScreenPointer(forms::Pointer::Default); }
 };
 
+// A box of the update: the user answers with the normal pointer, and the
+// hourglass comes back for the work that follows.
+platform::MsgAnswer showBox(Main& m, const QString& prompt,
+                            platform::MsgButtons buttons = platform::MsgButtons::Ok,
+                            platform::MsgIcon icon = platform::MsgIcon::None,
+                            const QString& title = {}) {
+    forms::setScreenPointer(forms::Pointer::Default);
+    const platform::MsgAnswer answer = m.svc.dialogs->msgBox(prompt, buttons, icon, title);
+    forms::setScreenPointer(forms::Pointer::Hourglass);
+    return answer;
+}
+
 }  // namespace
 
 void ControleVersions(Main& m) {
@@ -40,9 +52,8 @@ void ControleVersions(Main& m) {
     if (isNewerVersion(cv)) {
         const QString question = QStringLiteral(
             "Une version plus récente du logiciel est disponible, voulez vous la télécharger ?");
-        if (m.svc.dialogs->msgBox(question, platform::MsgButtons::YesNo, platform::MsgIcon::None,
-                                  m.appName + QStringLiteral(" Version ") + cv) ==
-            platform::MsgAnswer::Yes) {
+        if (showBox(m, question, platform::MsgButtons::YesNo, platform::MsgIcon::None,
+                    m.appName + QStringLiteral(" Version ") + cv) == platform::MsgAnswer::Yes) {
             removeBackup(m.ini.folder());
             m.svc.shell->open(homeAddress(m.config.UrlServeur));
             m.EndWithoutSaving();
@@ -58,7 +69,7 @@ void ControleVersions(Main& m) {
             Telecharge(*m.svc.downloader, seasonAddress(m.config.UrlServeur, app::TitreSaison),
                        m.ini.path(app::FichierSaison), isSeasonFile);
         if (m.Ended()) return;
-        if (!recue) m.svc.dialogs->msgBox(QStringLiteral("Mise a jour incomplete"));
+        if (!recue) showBox(m, QStringLiteral("Mise a jour incomplete"));
     }
 
     m.Label14->SetCaption(lire(m, QStringLiteral("Texte"), QString()));
@@ -86,9 +97,8 @@ Suite MiseAJour(Main& m) {
                     isResultsFile)) {
         restoreBackup(folder);
         if (m.Ended()) return Suite::Stop;
-        forms::setScreenPointer(forms::Pointer::Default);
-        m.svc.dialogs->msgBox(QStringLiteral("Erreur de connexion !"), platform::MsgButtons::Ok,
-                              platform::MsgIcon::Information, app::TitreSaison);
+        showBox(m, QStringLiteral("Erreur de connexion !"), platform::MsgButtons::Ok,
+                platform::MsgIcon::Information, app::TitreSaison);
         classementSaison(m);
         return Suite::Stop;
     }
