@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "app/Constants.h"
+#include "support/HttpServer.h"
 #include "support/TestProgram.h"
 
 using platform::MsgAnswer;
@@ -61,6 +62,8 @@ class TstStartup : public QObject {
     void fridayDonors_data();
     void fridayDonors();
     void windowClosedDuringStartUp();
+    void windowClosedAtAWait_data();
+    void windowClosedAtAWait();
 };
 
 void TstStartup::rendersWindow() {
@@ -410,6 +413,57 @@ void TstStartup::windowClosedDuringStartUp() {
                                   QStringLiteral("Vset"), QStringLiteral("-")),
              QStringLiteral("-"));
     QVERIFY(m.isHidden());
+}
+
+void TstStartup::windowClosedAtAWait_data() {
+    QTest::addColumn<QString>("wait");
+    QTest::newRow("download of the update at start") << "update at start";
+    QTest::newRow("download of the update after the stale-data question") << "update asked";
+    QTest::newRow("wait before the Friday step") << "Friday";
+}
+
+void TstStartup::windowClosedAtAWait() {
+    QFETCH(QString, wait);
+    // The server announces a newer program: a question would follow the download.
+    QTemporaryDir served;
+    QVERIFY(QDir(served.path()).mkpath(QStringLiteral("Vexlo2024")));
+    QFile published(served.filePath(QStringLiteral("Vexlo2024/ResultatsQ22024.ini")));
+    QVERIFY(published.open(QIODevice::WriteOnly));
+    published.write("[CV]\r\nCV=1.3\r\n[Maj]\r\nMaj=17 nov. 10:00\r\n");
+    published.close();
+    testing::HttpServer server(served.path());
+
+    TestProgram p;
+    p.clock.set(QDateTime(QDate(2023, 11, 17), QTime(18, 0)));  // a Friday
+    p.writeFile(QStringLiteral("championnat.ini"),
+                "[Serveur]\r\nUrlServeur=" + server.url(QString()).toLatin1() + "\r\n");
+    p.store().saveSetting(QStringLiteral("championnat"), QStringLiteral("Pseudo"),
+                          QStringLiteral("Pseudo"), QStringLiteral("Marc"));
+    Main& m = p.window();
+    const auto closeWindow = [&m] { m.close(); };
+    if (wait == QLatin1String("update at start")) {
+        p.writeResults("[Texte]\r\nTexte=\r\n");
+        p.store().saveSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
+                              QStringLiteral("C4"), QStringLiteral("1"));
+        connect(&server, &testing::HttpServer::requested, &m, closeWindow);
+    } else if (wait == QLatin1String("update asked")) {
+        p.dialogs.answers.push_back(MsgAnswer::Yes);  // no results file: the question comes
+        connect(&server, &testing::HttpServer::requested, &m, closeWindow);
+    } else {
+        // Answered no; the window closes at the wait that comes next.
+        p.dialogs.whileShown = [&] { QTimer::singleShot(0, &m, closeWindow); };
+    }
+
+    m.Load();
+    QVERIFY(m.isHidden());
+    QCOMPARE(server.requests().size(), wait == QLatin1String("Friday") ? 0 : 1);
+    // Nothing of the start-up ran after that wait: no newer-version question,
+    // no mark of the Friday download, no pseudo restored after an update.
+    for (const auto& shown : p.dialogs.shown) QCOMPARE(shown.title, StaleTitle);
+    QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
+                                  QStringLiteral("Vset"), QStringLiteral("-")),
+             QStringLiteral("-"));
+    if (wait != QLatin1String("Friday")) QCOMPARE(m.Pseudo->Text(), QString());
 }
 
 QTEST_MAIN(TstStartup)

@@ -68,7 +68,7 @@ void ControleVersions(Main& m) {
         const bool recue =
             Telecharge(*m.svc.downloader, seasonAddress(m.config.UrlServeur, app::TitreSaison),
                        m.ini.path(app::FichierSaison), isSeasonFile);
-        if (m.Ended()) return;
+        if (m.RunOver()) return;
         if (!recue) showBox(m, QStringLiteral("Mise a jour incomplete"));
     }
 
@@ -96,7 +96,7 @@ Suite MiseAJour(Main& m) {
     if (!Telecharge(*m.svc.downloader, resultsAddress(m.config.UrlServeur), resultsPath(folder),
                     isResultsFile)) {
         restoreBackup(folder);
-        if (m.Ended()) return Suite::Stop;
+        if (m.RunOver()) return Suite::Stop;
         showBox(m, QStringLiteral("Erreur de connexion !"), platform::MsgButtons::Ok,
                 platform::MsgIcon::Information, app::TitreSaison);
         classementSaison(m);
@@ -104,9 +104,9 @@ Suite MiseAJour(Main& m) {
     }
 
     forms::DoEvents();
-    // The program may have been quit while the download waited.
-    if (!m.Ended()) ControleVersions(m);
-    if (m.Ended()) {
+    // The program may have been quit, or the window closed, while the download waited.
+    if (!m.RunOver()) ControleVersions(m);
+    if (m.RunOver()) {
         removeBackup(folder);
         return Suite::Stop;
     }

@@ -145,6 +145,7 @@ void HttpServer::onReadyRead(QTcpSocket* socket) {
                                lines[i].mid(colon + 1).trimmed());
     }
     requests_.append(request);
+    Q_EMIT requested(request.target);
     answer(socket, request);
 }
 

@@ -57,6 +57,10 @@ class HttpServer : public QObject {
     // A port on 127.0.0.1 where nothing listens (connections are refused).
     static quint16 closedPort();
 
+  Q_SIGNALS:
+    // A request has come in; it is answered once the handlers have run.
+    void requested(const QString& target);
+
   private:
     enum class Kind { Serve, Status, CutShort, Stall, Redirect, NoLength };
     struct Behaviour {
