@@ -1,3 +1,4 @@
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QtTest>
 
@@ -38,6 +39,20 @@ void setFileAge(const QString& path, const QDateTime& when) {
     QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
+// The start-up showed only this box and ended the program; the window, once
+// closed, has saved nothing.
+void endedWithOnly(TestProgram& p, const QString& message) {
+    QVERIFY(p.window().Ended());
+    QCOMPARE(p.lifecycle.ends, 1);
+    QCOMPARE(p.dialogs.shown.size(), 1);
+    QCOMPARE(p.dialogs.shown[0].prompt, message);
+    QCOMPARE(p.dialogs.shown[0].buttons, platform::MsgButtons::Ok);
+    QCOMPARE(p.dialogs.shown[0].icon, platform::MsgIcon::None);
+    QVERIFY(p.dialogs.shown[0].title.isEmpty());
+    p.close();
+    QVERIFY(QDir(p.settingsFolder()).entryList(QDir::Files).isEmpty());
+}
+
 }  // namespace
 
 class TstStartup : public QObject {
@@ -47,6 +62,8 @@ class TstStartup : public QObject {
     void outlineAfterStart_data();
     void outlineAfterStart();
     void missingSeasonFileEndsWithoutSaving();
+    void seasonFileNotASeason_data();
+    void seasonFileNotASeason();
     void staleQuestion_data();
     void staleQuestion();
     void staleQuestionText();
@@ -151,16 +168,50 @@ void TstStartup::outlineAfterStart() {
 
 void TstStartup::missingSeasonFileEndsWithoutSaving() {
     TestProgram p(false);
+    p.start();
+    endedWithOnly(p, QStringLiteral("Absence du fichier 2024.txt"));
+}
+
+void TstStartup::seasonFileNotASeason_data() {
+    QTest::addColumn<QByteArray>("season");
+    QTest::addColumn<bool>("ends");
+    const QByteArray shipped = shippedSeason();
+    QVERIFY(shipped.contains("EQU|AS Corvelle\r\n"));
+    QByteArray random(4096, Qt::Uninitialized);
+    QRandomGenerator(2024).fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
+    QByteArray noFixtures;
+    for (const QByteArray& line : shipped.split('\n'))
+        if (!line.startsWith("CAL")) noFixtures += line + '\n';
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("cut short") << shipped.left(600) << true;
+    QTest::newRow("random bytes") << random << true;
+    QTest::newRow("HTML page")
+        << QByteArray("<!DOCTYPE html>\r\n<html><body>404 Not Found</body></html>\r\n") << true;
+    QTest::newRow("19 clubs") << QByteArray(shipped).replace("EQU|AS Corvelle\r\n", "") << true;
+    QTest::newRow("a club without a name")
+        << QByteArray(shipped).replace("EQU|AS Corvelle", "EQU|") << true;
+    QTest::newRow("a match day without a date")
+        << QByteArray(shipped).replace("JOU|38|25/05/2024 21:00", "JOU|38|") << true;
+    // Clubs and dates are what the window needs to show the season.
+    QTest::newRow("no fixtures") << noFixtures << false;
+}
+
+void TstStartup::seasonFileNotASeason() {
+    QFETCH(QByteArray, season);
+    QFETCH(bool, ends);
+    TestProgram p;
+    p.writeFile(QStringLiteral("2024.txt"), season);
+    p.writeResults("[Texte]\r\nTexte=\r\n");
     Main& m = p.start();
-    QVERIFY(m.Ended());
-    QCOMPARE(p.lifecycle.ends, 1);
-    QCOMPARE(p.dialogs.shown.size(), 1);
-    QCOMPARE(p.dialogs.shown[0].prompt, QStringLiteral("Absence du fichier 2024.txt"));
-    QCOMPARE(p.dialogs.shown[0].buttons, platform::MsgButtons::Ok);
-    QCOMPARE(p.dialogs.shown[0].icon, platform::MsgIcon::None);
-    QVERIFY(p.dialogs.shown[0].title.isEmpty());
-    p.close();
-    QVERIFY(QDir(p.settingsFolder()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(m.Ended(), ends);
+    if (!ends) {
+        QCOMPARE(p.lifecycle.ends, 0);
+        for (const auto& shown : p.dialogs.shown) QCOMPARE(shown.title, StaleTitle);
+        return;
+    }
+    QVERIFY(m.isHidden());
+    endedWithOnly(p, QStringLiteral("Contenu incorrect du fichier 2024.txt"));
+    QCOMPARE(p.readFile(QStringLiteral("2024.txt")), season);
 }
 
 void TstStartup::staleQuestion_data() {

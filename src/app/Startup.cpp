@@ -162,14 +162,22 @@ void MainLoad(Main& m) {
     m.setWindowIcon(windowIcon());
 
     // 5-6
-    const QString seasonPath = m.ini.path(FichierSaison);
-    if (!FichierExiste(seasonPath)) {
-        m.svc.dialogs->msgBox(QStringLiteral("Absence du fichier 2024.txt"));
+    const auto endWith = [&](const QString& message) {
+        m.svc.dialogs->msgBox(message);
         splash->close();
         m.EndWithoutSaving();
+    };
+    const QString seasonPath = m.ini.path(FichierSaison);
+    if (!FichierExiste(seasonPath)) {
+        endWith(QStringLiteral("Absence du fichier 2024.txt"));
         return;
     }
     ChargeSaison(m.saison, seasonPath);
+    // Empty, cut short or no season file at all: the window would show nothing.
+    if (!m.saison.hasClubsAndDates()) {
+        endWith(QStringLiteral("Contenu incorrect du fichier 2024.txt"));
+        return;
+    }
     // An update cut short by the end of the program leaves the results in the
     // backup copy only: they come back before anything reads them.
     if (!QFileInfo::exists(m.ini.iniPath(FichierResultats))) panel::restoreBackup(m.ini.folder());
