@@ -72,6 +72,8 @@ class TstStartup : public QObject {
     void newsBannerAndHeads_data();
     void newsBannerAndHeads();
     void backupOfAnInterruptedUpdateComesBack();
+    void saveLeftoversRemoved_data();
+    void saveLeftoversRemoved();
     void optionsRoundTrip();
     void favouriteNoneRoundTrip();
     void favouriteRefusedDuringLongWork();
@@ -321,6 +323,64 @@ void TstStartup::backupOfAnInterruptedUpdateComesBack() {
     QCOMPARE(p.readFile(QStringLiteral("ResultatsQ22024.ini")), results);
     QVERIFY(!QFile::exists(p.path(QStringLiteral("ResultatsQ22024.BU"))));
     QCOMPARE(m.BonMalEquipe[2], -3.0f);
+}
+
+void TstStartup::saveLeftoversRemoved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");  // "file", "folder" or "link"
+    QTest::addColumn<bool>("removed");
+    // A save of the results file writes its copy as the file's name, "." and
+    // six random letters, then renames it over the file.
+    QTest::newRow("copy left by a save") << "ResultatsQ22024.ini.AbCdEf"
+                                         << "file" << true;
+    QTest::newRow("small letters") << "ResultatsQ22024.ini.qwzxkb"
+                                   << "file" << true;
+    QTest::newRow("capitals") << "ResultatsQ22024.ini.QWZXKB"
+                              << "file" << true;
+    QTest::newRow("five letters") << "ResultatsQ22024.ini.AbCdE"
+                                  << "file" << false;
+    QTest::newRow("seven letters") << "ResultatsQ22024.ini.AbCdEfG"
+                                   << "file" << false;
+    QTest::newRow("a digit") << "ResultatsQ22024.ini.AbC1Ef"
+                             << "file" << false;
+    QTest::newRow("another case") << "resultatsq22024.ini.AbCdEf"
+                                  << "file" << false;
+    QTest::newRow("the backup's name") << "ResultatsQ22024.BU.AbCdEf"
+                                       << "file" << false;
+    QTest::newRow("the season file's name") << "2024.txt.AbCdEf"
+                                            << "file" << false;
+    QTest::newRow("a longer name") << "XResultatsQ22024.ini.AbCdEf"
+                                   << "file" << false;
+    QTest::newRow("a folder") << "ResultatsQ22024.ini.AbCdEf"
+                              << "folder" << false;
+    QTest::newRow("a link") << "ResultatsQ22024.ini.AbCdEf"
+                            << "link" << false;
+}
+
+void TstStartup::saveLeftoversRemoved() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    TestProgram p;
+    const QByteArray results = "[Texte]\r\nTexte=\r\n[Resultats]\r\n0100=A|0|1|2|1|0|0|B\r\n";
+    p.writeResults(results);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(p.folder()).mkdir(name));
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(p.resultsPath(), p.path(name)));
+    else
+        p.writeFile(name, results + "0101=C|0|0|1|1|0|0|D\r\n");
+    const QStringList before =
+        QDir(p.folder())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    p.start();
+    QStringList expected = before;
+    if (removed) expected.removeOne(name);
+    QCOMPARE(QDir(p.folder())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             expected);
+    QCOMPARE(p.readFile(QStringLiteral("ResultatsQ22024.ini")), results);
 }
 
 void TstStartup::optionsRoundTrip() {

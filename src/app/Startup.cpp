@@ -181,6 +181,7 @@ void MainLoad(Main& m) {
     // An update cut short by the end of the program leaves the results in the
     // backup copy only: they come back before anything reads them.
     if (!QFileInfo::exists(m.ini.iniPath(FichierResultats))) panel::restoreBackup(m.ini.folder());
+    panel::removeSaveLeftovers(m.ini.folder());
     ChargeBonMal(m.ini, m.BonMalEquipe);
 
     // 8-10

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 
 #include "app/Constants.h"
 #include "app/Season.h"
@@ -165,6 +166,23 @@ void restoreBackup(const QString& folder) {
 void removeBackup(const QString& folder) {
     const QString bu = backupPath(folder);
     if (QFileInfo::exists(bu) && QFileInfo::exists(resultsPath(folder))) QFile::remove(bu);
+}
+
+void removeSaveLeftovers(const QString& folder) {
+    const QString prefix = app::FichierResultats + QStringLiteral(".ini.");
+    const auto isLetter = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    };
+    const QDir dir(folder);
+    const QFileInfoList candidates = dir.entryInfoList(
+        {prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& info : candidates) {
+        // The name filter ignores case; the copy bears the file's exact name.
+        const QString name = info.fileName();
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6) continue;
+        if (std::all_of(name.cbegin() + prefix.size(), name.cend(), isLetter))
+            QFile::remove(info.filePath());
+    }
 }
 
 }  // namespace panel

@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the online update that need no window: the download, the
-// published program version, the colour of the update stamp and the backup
-// copy of the results file.
+// published program version, the colour of the update stamp, the backup copy
+// of the results file and what interrupted saves leave beside it.
 
 #include <QDateTime>
 #include <QString>
@@ -80,5 +80,10 @@ void restoreBackup(const QString& folder);
 // After a successful download: the ".BU" is deleted (kept only should no
 // results file stand beside it).
 void removeBackup(const QString& folder);
+
+// Removes the copies that interrupted saves of the results file left beside it:
+// a save writes the whole file as its name, "." and six random letters, then
+// renames that over the file. Nothing else in the folder is touched.
+void removeSaveLeftovers(const QString& folder);
 
 }  // namespace panel
