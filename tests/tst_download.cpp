@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "platform/QtServices.h"
+#include "support/Fakes.h"
 #include "support/HttpServer.h"
 
 using testing::HttpServer;
@@ -51,7 +52,9 @@ enum class Case {
     Https,
     RedirectHttp,
     RedirectHttps,
-    EmptyFile
+    EmptyFile,
+    NoLength,
+    NoLengthEnded
 };
 
 }  // namespace
@@ -95,6 +98,8 @@ class TstDownload : public QObject {
             {"https address", Case::Https, false},
             {"redirect to http", Case::RedirectHttp, true},
             {"redirect to https", Case::RedirectHttps, false},
+            {"no length", Case::NoLength, true},
+            {"no length, program ended while waiting", Case::NoLengthEnded, false},
         };
         for (const auto& r : rows) {
             for (bool previous : {false, true}) {
@@ -160,11 +165,21 @@ class TstDownload : public QObject {
                     kServed, server_->url(kServed.mid(1))
                                  .replace(QStringLiteral("http:"), QStringLiteral("https:")));
                 break;
+            case Case::NoLength:
+                server_->setNoLength(kServed);
+                break;
+            case Case::NoLengthEnded:
+                // Half the body has come when the program ends, as by "Quitter".
+                server_->setNoLength(kServed, 5000);
+                QTimer::singleShot(100, [] { QCoreApplication::exit(0); });
+                break;
         }
         const QString path = QDir(folder).filePath(kName);
         if (previous) writeFile(path, kOld);
 
-        QCOMPARE(downloader.download(address, path), success);
+        const bool produced = downloader.download(address, path);
+        if (kase == Case::NoLengthEnded) testing::allowEventLoopsAgain();
+        QCOMPARE(produced, success);
 
         if (success) {
             QCOMPARE(readFile(path), expected);

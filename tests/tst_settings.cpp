@@ -4,6 +4,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "app/Settings.h"
 #include "app/Storage.h"
 #include "platform/SettingsStore.h"
@@ -208,6 +212,27 @@ class TstSettings : public QObject {
             QVERIFY2(p & QFileDevice::WriteOwner, qPrintable(name));
             QVERIFY2(!(p & kOthers), qPrintable(name));
         }
+    }
+
+    // Made on the first save, the folder is the user's alone even under umask 000.
+    void folderIsTheUsersAlone() {
+#ifdef Q_OS_UNIX
+        const mode_t previous = umask(0);
+#endif
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("sub/folder");
+        SettingsStore store(folder);
+        Settings(store, App).setOption("C4", true);
+#ifdef Q_OS_UNIX
+        umask(previous);
+#endif
+        QVERIFY(QFileInfo(folder).isDir());
+        const QFileDevice::Permissions p = QFile::permissions(folder);
+        QVERIFY(p & QFileDevice::ReadOwner);
+        QVERIFY(p & QFileDevice::WriteOwner);
+        QVERIFY(p & QFileDevice::ExeOwner);
+        QVERIFY(!(p & kOthers));
+        QVERIFY(Settings(store, App).option("C4"));
     }
 
     void looseFileIsTightenedOnSave() {

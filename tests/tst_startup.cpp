@@ -1,7 +1,9 @@
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QtTest>
 
 #include "app/Constants.h"
+#include "support/HttpServer.h"
 #include "support/TestProgram.h"
 
 using platform::MsgAnswer;
@@ -38,6 +40,20 @@ void setFileAge(const QString& path, const QDateTime& when) {
     QVERIFY(f.setFileTime(when, QFileDevice::FileModificationTime));
 }
 
+// The start-up showed only this box and ended the program; the window, once
+// closed, has saved nothing.
+void endedWithOnly(TestProgram& p, const QString& message) {
+    QVERIFY(p.window().Ended());
+    QCOMPARE(p.lifecycle.ends, 1);
+    QCOMPARE(p.dialogs.shown.size(), 1);
+    QCOMPARE(p.dialogs.shown[0].prompt, message);
+    QCOMPARE(p.dialogs.shown[0].buttons, platform::MsgButtons::Ok);
+    QCOMPARE(p.dialogs.shown[0].icon, platform::MsgIcon::None);
+    QVERIFY(p.dialogs.shown[0].title.isEmpty());
+    p.close();
+    QVERIFY(QDir(p.settingsFolder()).entryList(QDir::Files).isEmpty());
+}
+
 }  // namespace
 
 class TstStartup : public QObject {
@@ -47,6 +63,8 @@ class TstStartup : public QObject {
     void outlineAfterStart_data();
     void outlineAfterStart();
     void missingSeasonFileEndsWithoutSaving();
+    void seasonFileNotASeason_data();
+    void seasonFileNotASeason();
     void staleQuestion_data();
     void staleQuestion();
     void staleQuestionText();
@@ -55,6 +73,8 @@ class TstStartup : public QObject {
     void newsBannerAndHeads_data();
     void newsBannerAndHeads();
     void backupOfAnInterruptedUpdateComesBack();
+    void saveLeftoversRemoved_data();
+    void saveLeftoversRemoved();
     void optionsRoundTrip();
     void favouriteNoneRoundTrip();
     void favouriteRefusedDuringLongWork();
@@ -63,6 +83,8 @@ class TstStartup : public QObject {
     void fridayDonors_data();
     void fridayDonors();
     void windowClosedDuringStartUp();
+    void windowClosedAtAWait_data();
+    void windowClosedAtAWait();
 };
 
 void TstStartup::rendersWindow() {
@@ -150,16 +172,50 @@ void TstStartup::outlineAfterStart() {
 
 void TstStartup::missingSeasonFileEndsWithoutSaving() {
     TestProgram p(false);
+    p.start();
+    endedWithOnly(p, QStringLiteral("Absence du fichier 2024.txt"));
+}
+
+void TstStartup::seasonFileNotASeason_data() {
+    QTest::addColumn<QByteArray>("season");
+    QTest::addColumn<bool>("ends");
+    const QByteArray shipped = shippedSeason();
+    QVERIFY(shipped.contains("EQU|AS Corvelle\r\n"));
+    QByteArray random(4096, Qt::Uninitialized);
+    QRandomGenerator(2024).fillRange(reinterpret_cast<quint32*>(random.data()), random.size() / 4);
+    QByteArray noFixtures;
+    for (const QByteArray& line : shipped.split('\n'))
+        if (!line.startsWith("CAL")) noFixtures += line + '\n';
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("cut short") << shipped.left(600) << true;
+    QTest::newRow("random bytes") << random << true;
+    QTest::newRow("HTML page")
+        << QByteArray("<!DOCTYPE html>\r\n<html><body>404 Not Found</body></html>\r\n") << true;
+    QTest::newRow("19 clubs") << QByteArray(shipped).replace("EQU|AS Corvelle\r\n", "") << true;
+    QTest::newRow("a club without a name")
+        << QByteArray(shipped).replace("EQU|AS Corvelle", "EQU|") << true;
+    QTest::newRow("a match day without a date")
+        << QByteArray(shipped).replace("JOU|38|25/05/2024 21:00", "JOU|38|") << true;
+    // Clubs and dates are what the window needs to show the season.
+    QTest::newRow("no fixtures") << noFixtures << false;
+}
+
+void TstStartup::seasonFileNotASeason() {
+    QFETCH(QByteArray, season);
+    QFETCH(bool, ends);
+    TestProgram p;
+    p.writeFile(QStringLiteral("2024.txt"), season);
+    p.writeResults("[Texte]\r\nTexte=\r\n");
     Main& m = p.start();
-    QVERIFY(m.Ended());
-    QCOMPARE(p.lifecycle.ends, 1);
-    QCOMPARE(p.dialogs.shown.size(), 1);
-    QCOMPARE(p.dialogs.shown[0].prompt, QStringLiteral("Absence du fichier 2024.txt"));
-    QCOMPARE(p.dialogs.shown[0].buttons, platform::MsgButtons::Ok);
-    QCOMPARE(p.dialogs.shown[0].icon, platform::MsgIcon::None);
-    QVERIFY(p.dialogs.shown[0].title.isEmpty());
-    p.close();
-    QVERIFY(QDir(p.settingsFolder()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(m.Ended(), ends);
+    if (!ends) {
+        QCOMPARE(p.lifecycle.ends, 0);
+        for (const auto& shown : p.dialogs.shown) QCOMPARE(shown.title, StaleTitle);
+        return;
+    }
+    QVERIFY(m.isHidden());
+    endedWithOnly(p, QStringLiteral("Contenu incorrect du fichier 2024.txt"));
+    QCOMPARE(p.readFile(QStringLiteral("2024.txt")), season);
 }
 
 void TstStartup::staleQuestion_data() {
@@ -269,6 +325,64 @@ void TstStartup::backupOfAnInterruptedUpdateComesBack() {
     QCOMPARE(p.readFile(QStringLiteral("ResultatsQ22024.ini")), results);
     QVERIFY(!QFile::exists(p.path(QStringLiteral("ResultatsQ22024.BU"))));
     QCOMPARE(m.BonMalEquipe[2], -3.0f);
+}
+
+void TstStartup::saveLeftoversRemoved_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");  // "file", "folder" or "link"
+    QTest::addColumn<bool>("removed");
+    // A save of the results file writes its copy as the file's name, "." and
+    // six random letters, then renames it over the file.
+    QTest::newRow("copy left by a save") << "ResultatsQ22024.ini.AbCdEf"
+                                         << "file" << true;
+    QTest::newRow("small letters") << "ResultatsQ22024.ini.qwzxkb"
+                                   << "file" << true;
+    QTest::newRow("capitals") << "ResultatsQ22024.ini.QWZXKB"
+                              << "file" << true;
+    QTest::newRow("five letters") << "ResultatsQ22024.ini.AbCdE"
+                                  << "file" << false;
+    QTest::newRow("seven letters") << "ResultatsQ22024.ini.AbCdEfG"
+                                   << "file" << false;
+    QTest::newRow("a digit") << "ResultatsQ22024.ini.AbC1Ef"
+                             << "file" << false;
+    QTest::newRow("another case") << "resultatsq22024.ini.AbCdEf"
+                                  << "file" << false;
+    QTest::newRow("the backup's name") << "ResultatsQ22024.BU.AbCdEf"
+                                       << "file" << false;
+    QTest::newRow("the season file's name") << "2024.txt.AbCdEf"
+                                            << "file" << false;
+    QTest::newRow("a longer name") << "XResultatsQ22024.ini.AbCdEf"
+                                   << "file" << false;
+    QTest::newRow("a folder") << "ResultatsQ22024.ini.AbCdEf"
+                              << "folder" << false;
+    QTest::newRow("a link") << "ResultatsQ22024.ini.AbCdEf"
+                            << "link" << false;
+}
+
+void TstStartup::saveLeftoversRemoved() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    TestProgram p;
+    const QByteArray results = "[Texte]\r\nTexte=\r\n[Resultats]\r\n0100=A|0|1|2|1|0|0|B\r\n";
+    p.writeResults(results);
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(p.folder()).mkdir(name));
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(p.resultsPath(), p.path(name)));
+    else
+        p.writeFile(name, results + "0101=C|0|0|1|1|0|0|D\r\n");
+    const QStringList before =
+        QDir(p.folder())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    p.start();
+    QStringList expected = before;
+    if (removed) expected.removeOne(name);
+    QCOMPARE(QDir(p.folder())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             expected);
+    QCOMPARE(p.readFile(QStringLiteral("ResultatsQ22024.ini")), results);
 }
 
 void TstStartup::optionsRoundTrip() {
@@ -431,6 +545,57 @@ void TstStartup::windowClosedDuringStartUp() {
                                   QStringLiteral("Vset"), QStringLiteral("-")),
              QStringLiteral("-"));
     QVERIFY(m.isHidden());
+}
+
+void TstStartup::windowClosedAtAWait_data() {
+    QTest::addColumn<QString>("wait");
+    QTest::newRow("download of the update at start") << "update at start";
+    QTest::newRow("download of the update after the stale-data question") << "update asked";
+    QTest::newRow("wait before the Friday step") << "Friday";
+}
+
+void TstStartup::windowClosedAtAWait() {
+    QFETCH(QString, wait);
+    // The server announces a newer program: a question would follow the download.
+    QTemporaryDir served;
+    QVERIFY(QDir(served.path()).mkpath(QStringLiteral("Vexlo2024")));
+    QFile published(served.filePath(QStringLiteral("Vexlo2024/ResultatsQ22024.ini")));
+    QVERIFY(published.open(QIODevice::WriteOnly));
+    published.write("[CV]\r\nCV=1.3\r\n[Maj]\r\nMaj=17 nov. 10:00\r\n");
+    published.close();
+    testing::HttpServer server(served.path());
+
+    TestProgram p;
+    p.clock.set(QDateTime(QDate(2023, 11, 17), QTime(18, 0)));  // a Friday
+    p.writeFile(QStringLiteral("championnat.ini"),
+                "[Serveur]\r\nUrlServeur=" + server.url(QString()).toLatin1() + "\r\n");
+    p.store().saveSetting(QStringLiteral("championnat"), QStringLiteral("Pseudo"),
+                          QStringLiteral("Pseudo"), QStringLiteral("Marc"));
+    Main& m = p.window();
+    const auto closeWindow = [&m] { m.close(); };
+    if (wait == QLatin1String("update at start")) {
+        p.writeResults("[Texte]\r\nTexte=\r\n");
+        p.store().saveSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
+                              QStringLiteral("C4"), QStringLiteral("1"));
+        connect(&server, &testing::HttpServer::requested, &m, closeWindow);
+    } else if (wait == QLatin1String("update asked")) {
+        p.dialogs.answers.push_back(MsgAnswer::Yes);  // no results file: the question comes
+        connect(&server, &testing::HttpServer::requested, &m, closeWindow);
+    } else {
+        // Answered no; the window closes at the wait that comes next.
+        p.dialogs.whileShown = [&] { QTimer::singleShot(0, &m, closeWindow); };
+    }
+
+    m.Load();
+    QVERIFY(m.isHidden());
+    QCOMPARE(server.requests().size(), wait == QLatin1String("Friday") ? 0 : 1);
+    // Nothing of the start-up ran after that wait: no newer-version question,
+    // no mark of the Friday download, no pseudo restored after an update.
+    for (const auto& shown : p.dialogs.shown) QCOMPARE(shown.title, StaleTitle);
+    QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
+                                  QStringLiteral("Vset"), QStringLiteral("-")),
+             QStringLiteral("-"));
+    if (wait != QLatin1String("Friday")) QCOMPARE(m.Pseudo->Text(), QString());
 }
 
 QTEST_MAIN(TstStartup)

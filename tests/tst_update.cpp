@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -95,6 +96,34 @@ bool exists(const TestProgram& p, const QString& name) { return QFileInfo::exist
 // still to be built on this branch).
 bool standingsShown(Main& m) { return !m.Tclass(0).Text().isEmpty(); }
 
+// What a server sends with status 200 instead of the results file; null for
+// the other kinds of failure.
+QByteArray notAResultsFile(const QString& how) {
+    if (how == QLatin1String("empty")) return QByteArray("");
+    if (how == QLatin1String("HTML"))
+        return "<!DOCTYPE html>\r\n<html><head><title>Erreur</title></head>\r\n"
+               "<body>Service indisponible</body></html>\r\n";
+    if (how == QLatin1String("random bytes")) {
+        QByteArray random(8192, Qt::Uninitialized);
+        QRandomGenerator(17).fillRange(reinterpret_cast<quint32*>(random.data()),
+                                       random.size() / 4);
+        return random;
+    }
+    if (how == QLatin1String("over 1 MB")) {
+        QByteArray big = "[Resultats]\r\n";
+        while (big.size() <= 1024 * 1024) big += "0100=A|0|1|5|0|0|0|B\r\n";
+        return big;
+    }
+    return {};
+}
+
+// The shipped season data file under another version number.
+QByteArray seasonVersion(int version) {
+    QFile f(testing::shippedSeasonPath());
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().replace("VERSION|1\r\n", "VERSION|" + QByteArray::number(version) + "\r\n");
+}
+
 const QByteArray kLocal = "[Resultats]\r\n0100=A|0|1|2|1|0|0|B\r\n[Maj]\r\nMaj=01 oct. 18:00\r\n";
 
 }  // namespace
@@ -169,6 +198,12 @@ class TstUpdate : public QObject {
             << "404" << kLocal << QByteArray("[Maj]\r\nMaj=01 sept. 10:00\r\n") << kLocal;
         // The ".BU" is then the only copy of the results: it comes back.
         QTest::newRow("old .BU alone") << "404" << QByteArray() << kLocal << kLocal;
+        // Whole answers that are no results file fail as well.
+        for (const char* kind : {"empty", "HTML", "random bytes", "over 1 MB"}) {
+            QTest::addRow("%s, local file", kind) << kind << kLocal << QByteArray() << kLocal;
+            QTest::addRow("%s, no local file", kind)
+                << kind << QByteArray() << QByteArray() << QByteArray();
+        }
     }
     void failure() {
         QFETCH(QString, how);
@@ -181,6 +216,8 @@ class TstUpdate : public QObject {
         site.publishResults(published);
         if (how == QLatin1String("404")) site.server.setStatus(kResultsTarget, 404, "<html/>");
         if (how == QLatin1String("cut")) site.server.setCutShort(kResultsTarget);
+        const QByteArray sent = notAResultsFile(how);
+        if (!sent.isNull()) site.publishResults(sent);
 
         TestProgram p;
         if (!local.isEmpty()) p.writeResults(local);
@@ -265,6 +302,65 @@ class TstUpdate : public QObject {
         QCOMPARE(p.readFile(kSeason), season);
         QCOMPARE(p.readFile(kIni), published);
         QVERIFY(!exists(p, kBU));
+        QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
+    }
+
+    // "Quitter" while a body without a length is on its way: the end of the
+    // program cuts the transfer short, and the results stay those from before.
+    void quitDuringADownloadWithoutLength() {
+        Site site;
+        site.publishResults(
+            "[Resultats]\r\n0100=A|0|1|5|0|0|0|B\r\n0101=C|0|0|1|1|0|0|D\r\n"
+            "0102=E|0|0|0|2|0|0|F\r\n[Maj]\r\nMaj=02 oct. 10:00\r\n");
+        site.server.setNoLength(kResultsTarget, 5000);
+        TestProgram p;
+        const QByteArray local =
+            "[Resultats]\r\n0100=A|0|1|2|1|0|0|B\r\n0101=C|0|0|1|1|0|0|D\r\n"
+            "0102=E|0|0|0|0|0|0|F\r\n[Maj]\r\nMaj=01 oct. 18:00\r\n";
+        p.writeResults(local);
+        pointAt(p, site);
+        p.lifecycle.endsEventLoops = true;
+        Main& m = startQuietly(p);
+
+        QTimer::singleShot(100, &m, [&] { QTest::mouseClick(&m.BtN(0), Qt::LeftButton); });
+        clickUpdate(m);
+        QVERIFY(m.Ended());
+        QCOMPARE(p.lifecycle.ends, 1);
+        QCOMPARE(site.requestsFor(kResultsTarget), 1);
+        QCOMPARE(p.readFile(kIni), local);
+        QVERIFY(!exists(p, kBU));
+        QVERIFY(p.dialogs.shown.isEmpty());
+        QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
+    }
+
+    // Every box of the update comes up with the normal pointer.
+    void pointerUnderEachBox_data() {
+        QTest::addColumn<QByteArray>("published");  // "" for a failed download
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("connection error") << QByteArray() << "Erreur de connexion !";
+        QTest::newRow("newer version") << QByteArray("[CV]\r\nCV=1.3\r\n") << kQuestion;
+        QTest::newRow("season data not received")
+            << QByteArray("[VersionEQU]\r\nVersionEQU=2\r\n") << "Mise a jour incomplete";
+    }
+    void pointerUnderEachBox() {
+        QFETCH(QByteArray, published);
+        QFETCH(QString, prompt);
+        Site site;
+        if (published.isEmpty())
+            site.server.setStatus(kResultsTarget, 404, "<html/>");
+        else
+            site.publishResults(published);
+        TestProgram p;
+        p.writeResults(kLocal);
+        pointAt(p, site);
+        Main& m = startQuietly(p);
+        QList<forms::Pointer> pointers;
+        p.dialogs.whileShown = [&] { pointers << forms::screenPointer(); };
+
+        clickUpdate(m);
+        QCOMPARE(p.dialogs.shown.size(), 1);
+        QCOMPARE(p.dialogs.shown[0].prompt, prompt);
+        QCOMPARE(pointers, QList<forms::Pointer>{forms::Pointer::Default});
         QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
     }
 
@@ -456,7 +552,8 @@ class TstUpdate : public QObject {
         QFETCH(bool, downloads);
         Site site;
         site.publishResults("[VersionEQU]\r\n" + published + "\r\n[Maj]\r\nMaj=12 oct. 20:05\r\n");
-        const QByteArray newSeason = "Nouvelle saison\r\nVERSION|2\r\n";
+        const QByteArray newSeason = seasonVersion(2);
+        QVERIFY(newSeason.contains("VERSION|2\r\n"));
         site.publish(QStringLiteral("Q22024.txt"), newSeason);
         site.publish(QStringLiteral("Q12024.txt"), "autre edition\r\n");
         TestProgram p;
@@ -485,6 +582,10 @@ class TstUpdate : public QObject {
         QTest::newRow("404") << "404";
         QTest::newRow("cut halfway") << "cut";
         QTest::newRow("not published") << "absent";
+        // Whole answers that are no season data file.
+        QTest::newRow("HTML page") << "html";
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("a season without its last fixtures") << "partial";
     }
     void seasonDataFailure() {
         QFETCH(QString, how);
@@ -501,6 +602,12 @@ class TstUpdate : public QObject {
         }
         if (how == QLatin1String("404")) site.server.setStatus(kSeasonTarget, 404, "<html/>");
         if (how == QLatin1String("cut")) site.server.setCutShort(kSeasonTarget);
+        if (how == QLatin1String("html"))
+            site.publish(QStringLiteral("Q22024.txt"),
+                         "<html><head><title>Erreur</title></head><body>VERSION|2</body></html>");
+        if (how == QLatin1String("empty")) site.publish(QStringLiteral("Q22024.txt"), "");
+        if (how == QLatin1String("partial"))
+            site.publish(QStringLiteral("Q22024.txt"), seasonVersion(2).chopped(100));
         TestProgram p;
         p.clock.set(at(2023, 10, 20));
         p.writeResults(kLocal);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -42,7 +43,7 @@ class ScriptedDownloader : public platform::Downloader {
   public:
     bool result = false;
     QByteArray writes;  // written to the path when not empty
-    bool download(const QString&, const QString& path) override {
+    bool download(const QString&, const QString& path, const platform::BodyCheck&) override {
         if (!writes.isEmpty()) put(path, writes);
         return result;
     }
@@ -135,6 +136,74 @@ class TstUpdateCore : public QObject {
                  QStringLiteral("http://serveur.example/Vexlo2024/Q12024.txt"));
         QCOMPARE(panel::homeAddress(url),
                  QStringLiteral("http://serveur.example/Vexlo2024/index.php"));
+    }
+
+    // --- What a downloaded file must be to replace the local one
+
+    void resultsFileRule_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("accepted");
+        const QByteArray own =
+            "[Maj]\r\nMaj=12 oct. 20:05\r\n[Resultats]\r\n0101=A|0|1|2|1|0|0|B\r\n";
+        QTest::newRow("as the program writes it") << own << true;
+        QTest::newRow("blank lines first") << "\r\n  \r\n\t\n" + own << true;
+        QTest::newRow("blanks around the section") << "  [Maj] \nMaj=x\n" + QByteArray() << true;
+        QTest::newRow("LF line ends") << QByteArray(own).replace("\r\n", "\n") << true;
+        QTest::newRow("a section alone") << QByteArray("[Texte]") << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("blanks only") << QByteArray(" \r\n\r\n\t") << false;
+        QTest::newRow("HTML page")
+            << QByteArray("<!DOCTYPE html>\n<html><body>Erreur</body></html>\n") << false;
+        QTest::newRow("a key first") << "Maj=12 oct. 20:05\r\n" + own << false;
+        QTest::newRow("section not closed") << QByteArray("[Maj\r\nMaj=1\r\n") << false;
+        QTest::newRow("section without a name") << QByteArray("[ ]\r\nMaj=1\r\n") << false;
+        QTest::newRow("NUL byte") << own + QByteArray(1, '\0') + "0102=C\r\n" << false;
+        QByteArray random(4096, Qt::Uninitialized);
+        QRandomGenerator(20240315).fillRange(reinterpret_cast<quint32*>(random.data()),
+                                             random.size() / 4);
+        QTest::newRow("random bytes") << random << false;
+        QTest::newRow("random bytes after a section") << "[Maj]\r\n" + random << false;
+        QByteArray big = "[Resultats]\r\n";
+        big += QByteArray(panel::MaxResultsBytes - big.size() - 1, 'x');
+        QTest::newRow("one byte under 1 MB") << big << true;
+        QTest::newRow("1 MB") << big + 'x' << false;
+    }
+    void resultsFileRule() {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, accepted);
+        QCOMPARE(panel::isResultsFile(body), accepted);
+    }
+
+    void seasonFileRule_data() {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("accepted");
+        const QByteArray shipped = get(QStringLiteral(CHAMPIONNAT_SOURCE_DIR "/data/2024.txt"));
+        QVERIFY(!shipped.isEmpty());
+        const auto without = [&](const QByteArray& line) {
+            QByteArray s = shipped;
+            const qsizetype at = s.indexOf(line);
+            return s.remove(at, s.indexOf('\n', at) + 1 - at);
+        };
+        QTest::newRow("the shipped season") << shipped << true;
+        QTest::newRow("LF line ends") << QByteArray(shipped).replace("\r\n", "\n") << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("HTML page") << QByteArray("<html><body>Erreur 500</body></html>") << false;
+        QTest::newRow("cut short") << shipped.left(shipped.size() - 200) << false;
+        QTest::newRow("19 clubs") << without("EQU|") << false;
+        QTest::newRow("a club without a name")
+            << QByteArray(shipped).replace("EQU|AS Corvelle", "EQU| ") << false;
+        QTest::newRow("a match day without a date") << without("JOU|17|") << false;
+        QTest::newRow("a date that is no date")
+            << QByteArray(shipped).replace("JOU|17|", "JOU|17|x") << false;
+        QTest::newRow("379 fixtures") << without("CAL|38|") << false;
+        QTest::newRow("a fixture with no club")
+            << QByteArray(shipped).replace("CAL|1|BP", "CAL|1|BU") << false;
+        QTest::newRow("a results file") << QByteArray("[Maj]\r\nMaj=12 oct. 20:05\r\n") << false;
+    }
+    void seasonFileRule() {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, accepted);
+        QCOMPARE(panel::isSeasonFile(body), accepted);
     }
 
     // --- Published program version, against this build's 1.2

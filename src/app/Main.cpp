@@ -67,6 +67,7 @@ void Main::EndWithoutSaving() {
 
 void Main::closeEvent(QCloseEvent* e) {
     if (!ended_) app::MainUnload(*this);
+    closed_ = true;
     e->accept();
 }
 

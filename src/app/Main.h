@@ -43,6 +43,9 @@ class Main : public QWidget,
     // Ends the program at once, without the Unload handler (nothing saved).
     void EndWithoutSaving();
     bool Ended() const { return ended_; }
+    // The window has been closed or the program ended: nothing more may run
+    // of the work that was waiting meanwhile.
+    bool RunOver() const { return ended_ || closed_; }
 
     // Work that lets window events run takes this guard: while one is running,
     // commands that would write the results file or start a standings
@@ -87,5 +90,6 @@ class Main : public QWidget,
     int formWidth_ = 14655;
     int formHeight_ = 10950;
     bool ended_ = false;
+    bool closed_ = false;
     int longWork_ = 0;
 };

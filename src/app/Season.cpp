@@ -25,6 +25,24 @@ std::optional<QString> Season::NomDeLettre(const QString& letter) const {
     return NomEQU[c - u'A'];
 }
 
+bool Season::hasClubsAndDates() const {
+    for (int i = 0; i < 20; ++i)
+        if (NomEQU[size_t(i)].trimmed().isEmpty()) return false;
+    for (int j = 1; j <= 38; ++j)
+        if (DateJOU[size_t(j)] == 0) return false;
+    return true;
+}
+
+bool Season::isWhole() const {
+    if (!hasClubsAndDates()) return false;
+    const auto isClub = [](QChar c) { return c >= u'A' && c <= u'T'; };
+    for (int k = 1; k <= 380; ++k) {
+        const QString clubs = MatchCAL[size_t(k)].section(u'|', 2);
+        if (clubs.size() != 2 || !isClub(clubs[0]) || !isClub(clubs[1])) return false;
+    }
+    return true;
+}
+
 namespace {
 
 // The ANSI code page of the machines the file is written on.
@@ -46,7 +64,11 @@ QString dayText(const QString& field) {
 void ChargeSaison(Season& season, const QString& path) {
     season = Season{};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
+    if (file.open(QIODevice::ReadOnly)) ChargeSaison(season, file);
+}
+
+void ChargeSaison(Season& season, QIODevice& file) {
+    season = Season{};
     QStringDecoder decoder("windows-1252");
 
     int n = 0;  // club lines so far

@@ -1,6 +1,7 @@
 #pragma once
 // The season tables, read once from the season data file and read-only after.
 
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -24,11 +25,20 @@ struct Season {
     // Name of the club of the letter's first character, "A".."U"; nothing for an
     // empty text or a first character outside that range.
     std::optional<QString> NomDeLettre(const QString& letter) const;
+
+    // Twenty named clubs and a date for each of the 38 match days: what the
+    // window needs to show a season.
+    bool hasClubsAndDates() const;
+    // Those and the 380 fixtures, each between two of the twenty clubs: a whole
+    // season data file.
+    bool isWhole() const;
 };
 
 // Reads the season data file at path (Windows-1252 text, LF or CR LF line ends)
 // into season, starting from empty tables. A file that cannot be read ends the
 // reading with the tables as far as they were filled.
 void ChargeSaison(Season& season, const QString& path);
+// The same from a device open for reading.
+void ChargeSaison(Season& season, QIODevice& file);
 
 }  // namespace app

@@ -132,6 +132,8 @@ void fridayDonors(Main& m) {
     }
     if (v == QLatin1String("-")) {
         panel::MajDonateurs(m);
+        // Closed meanwhile: the next start downloads the list again.
+        if (m.RunOver()) return;
         m.settings.setVset(platform::dateText(platform::toDateValue(m.svc.clock->now())));
     }
 }
@@ -155,21 +157,32 @@ void MainLoad(Main& m) {
     auto splash = std::make_unique<Splach>(m.config.UrlServeur);
     splash->show();
     forms::DoEvents();
+    // From here on, a window closed at a wait ends the start-up before its next step.
+    if (m.RunOver()) return;
     m.setWindowTitle(QStringLiteral("Championnat de ") + TitreSaison);
     m.setWindowIcon(windowIcon());
 
     // 5-6
-    const QString seasonPath = m.ini.path(FichierSaison);
-    if (!FichierExiste(seasonPath)) {
-        m.svc.dialogs->msgBox(QStringLiteral("Absence du fichier 2024.txt"));
+    const auto endWith = [&](const QString& message) {
+        m.svc.dialogs->msgBox(message);
         splash->close();
         m.EndWithoutSaving();
+    };
+    const QString seasonPath = m.ini.path(FichierSaison);
+    if (!FichierExiste(seasonPath)) {
+        endWith(QStringLiteral("Absence du fichier 2024.txt"));
         return;
     }
     ChargeSaison(m.saison, seasonPath);
+    // Empty, cut short or no season file at all: the window would show nothing.
+    if (!m.saison.hasClubsAndDates()) {
+        endWith(QStringLiteral("Contenu incorrect du fichier 2024.txt"));
+        return;
+    }
     // An update cut short by the end of the program leaves the results in the
     // backup copy only: they come back before anything reads them.
     if (!QFileInfo::exists(m.ini.iniPath(FichierResultats))) panel::restoreBackup(m.ini.folder());
+    panel::removeSaveLeftovers(m.ini.folder());
     ChargeBonMal(m.ini, m.BonMalEquipe);
 
     // 8-10
@@ -187,6 +200,7 @@ void MainLoad(Main& m) {
     m.FraPlus->SetLeft(3960);
     m.FraAP->SetLeft(0);
     forms::DoEvents();
+    if (m.RunOver()) return;
 
     // 11-13
     createEntryRows(m);
@@ -203,14 +217,15 @@ void MainLoad(Main& m) {
 
     // 17-18
     entry::AfficheJourneeCourante(m);
+    if (m.RunOver()) return;
     m.Check4->SetValue(m.settings.option(QStringLiteral("C4")) ? 1 : 0);
     if (m.Check4->Value() == 1) {
         panel::BtN_Click(m, UpdateButton);
-        if (m.Ended()) return;
     } else {
         int whole = 0;
         standings::CalculClassement(m, whole, false);
     }
+    if (m.RunOver()) return;
 
     // 19-20
     const QCursor hand = handCursor();
@@ -223,6 +238,7 @@ void MainLoad(Main& m) {
     for (int k : {3, 5})
         if (m.Label24.exists(k)) m.Label24(k).SetMousePointer(hand);
     forms::DoEvents();
+    if (m.RunOver()) return;
     if (const QScreen* screen = m.screen()) {
         QRect place(QPoint(), m.size());
         place.moveCenter(screen->availableGeometry().center());
@@ -232,13 +248,12 @@ void MainLoad(Main& m) {
 
     // 21-23
     clubs::AfficheBlasons(m);
+    if (m.RunOver()) return;
     const bool news = !m.Label14->Caption().isEmpty();
     m.Frame5->SetVisible(news);
     m.Label27(0).SetVisible(!news);
     m.Label27(1).SetVisible(!news);
     splash->close();
-    // The window is shown from here on: closed meanwhile, it ended the run.
-    if (m.isHidden()) return;
 
     // 24
     if (resultsLookStale(m)) {
@@ -250,19 +265,20 @@ void MainLoad(Main& m) {
             "bouton ''Mise à jour''.");
         if (m.svc.dialogs->msgBox(question, platform::MsgButtons::YesNo,
                                   platform::MsgIcon::Question,
-                                  QStringLiteral("Mise à jour")) == platform::MsgAnswer::Yes) {
+                                  QStringLiteral("Mise à jour")) == platform::MsgAnswer::Yes &&
+            !m.RunOver()) {
             panel::BtN_Click(m, UpdateButton);
-            if (m.Ended()) return;
         }
     }
-    if (m.isHidden()) return;
+    if (m.RunOver()) return;
 
     // 25-27
     m.Pseudo->SetText(m.settings.pseudo());
     m.MDP->SetText(m.settings.password());
     forms::DoEvents();
+    if (m.RunOver()) return;
     fridayDonors(m);
-    if (m.Ended() || m.isHidden()) return;
+    if (m.RunOver()) return;
 
     // 28-30
     standings::AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.Label25->Caption()))));

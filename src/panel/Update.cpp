@@ -33,6 +33,18 @@ struct Sablier {
     ~Sablier() { forms::setScreenPointer(forms::Pointer::Default); }
 };
 
+// A box of the update: the user answers with the normal pointer, and the
+// hourglass comes back for the work that follows.
+platform::MsgAnswer showBox(Main& m, const QString& prompt,
+                            platform::MsgButtons buttons = platform::MsgButtons::Ok,
+                            platform::MsgIcon icon = platform::MsgIcon::None,
+                            const QString& title = {}) {
+    forms::setScreenPointer(forms::Pointer::Default);
+    const platform::MsgAnswer answer = m.svc.dialogs->msgBox(prompt, buttons, icon, title);
+    forms::setScreenPointer(forms::Pointer::Hourglass);
+    return answer;
+}
+
 }  // namespace
 
 void ControleVersions(Main& m) {
@@ -40,9 +52,8 @@ void ControleVersions(Main& m) {
     if (isNewerVersion(cv)) {
         const QString question = QStringLiteral(
             "Une version plus récente du logiciel est disponible, voulez vous la télécharger ?");
-        if (m.svc.dialogs->msgBox(question, platform::MsgButtons::YesNo, platform::MsgIcon::None,
-                                  m.appName + QStringLiteral(" Version ") + cv) ==
-            platform::MsgAnswer::Yes) {
+        if (showBox(m, question, platform::MsgButtons::YesNo, platform::MsgIcon::None,
+                    m.appName + QStringLiteral(" Version ") + cv) == platform::MsgAnswer::Yes) {
             removeBackup(m.ini.folder());
             m.svc.shell->open(homeAddress(m.config.UrlServeur));
             m.EndWithoutSaving();
@@ -56,9 +67,9 @@ void ControleVersions(Main& m) {
     if (platform::val(publiee) > m.saison.VersionEQU) {
         const bool recue =
             Telecharge(*m.svc.downloader, seasonAddress(m.config.UrlServeur, app::TitreSaison),
-                       m.ini.path(app::FichierSaison));
-        if (m.Ended()) return;
-        if (!recue) m.svc.dialogs->msgBox(QStringLiteral("Mise a jour incomplete"));
+                       m.ini.path(app::FichierSaison), isSeasonFile);
+        if (m.RunOver()) return;
+        if (!recue) showBox(m, QStringLiteral("Mise a jour incomplete"));
     }
 
     m.Label14->SetCaption(lire(m, QStringLiteral("Texte"), QString()));
@@ -82,21 +93,20 @@ Suite MiseAJour(Main& m) {
 
     saveBackup(folder);
     forms::DoEvents();
-    if (!Telecharge(*m.svc.downloader, resultsAddress(m.config.UrlServeur),
-                    resultsPath(folder))) {
+    if (!Telecharge(*m.svc.downloader, resultsAddress(m.config.UrlServeur), resultsPath(folder),
+                    isResultsFile)) {
         restoreBackup(folder);
-        if (m.Ended()) return Suite::Stop;
-        forms::setScreenPointer(forms::Pointer::Default);
-        m.svc.dialogs->msgBox(QStringLiteral("Erreur de connexion !"), platform::MsgButtons::Ok,
-                              platform::MsgIcon::Information, app::TitreSaison);
+        if (m.RunOver()) return Suite::Stop;
+        showBox(m, QStringLiteral("Erreur de connexion !"), platform::MsgButtons::Ok,
+                platform::MsgIcon::Information, app::TitreSaison);
         classementSaison(m);
         return Suite::Stop;
     }
 
     forms::DoEvents();
-    // The program may have been quit while the download waited.
-    if (!m.Ended()) ControleVersions(m);
-    if (m.Ended()) {
+    // The program may have been quit, or the window closed, while the download waited.
+    if (!m.RunOver()) ControleVersions(m);
+    if (m.RunOver()) {
         removeBackup(folder);
         return Suite::Stop;
     }
@@ -104,7 +114,7 @@ Suite MiseAJour(Main& m) {
     app::ChargeBonMal(m.ini, m.BonMalEquipe);
     afficheTampon(m);
     m.LabMaj->SetForeColor(stampColour(ancien, m.LabMaj->Caption(), m.Pseudo->Text(),
-                                         m.LabMaj->ToolTipText(), m.svc.clock->now()));
+                                       m.LabMaj->ToolTipText(), m.svc.clock->now()));
     removeBackup(folder);
 
     forms::DoEvents();

@@ -1,21 +1,45 @@
 #include "panel/UpdateCore.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
 
 #include "app/Constants.h"
+#include "app/Season.h"
 
 namespace panel {
 
-bool Telecharge(platform::Downloader& downloader, const QString& address, const QString& path) {
+bool Telecharge(platform::Downloader& downloader, const QString& address, const QString& path,
+                const platform::BodyCheck& accepts) {
     // The downloader tells whether the file is its own; a file that merely
     // stood there before does not count.
-    const bool produced = downloader.download(address, path);
+    const bool produced = downloader.download(address, path, accepts);
     QCoreApplication::processEvents();
     return produced && QFileInfo(path).isFile();
+}
+
+bool isResultsFile(const QByteArray& body) {
+    if (body.isEmpty() || body.size() >= MaxResultsBytes || body.contains('\0')) return false;
+    for (const QByteArray& raw : body.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty()) continue;
+        return line.size() > 2 && line.startsWith('[') && line.endsWith(']') &&
+               !line.mid(1, line.size() - 2).trimmed().isEmpty();
+    }
+    return false;
+}
+
+bool isSeasonFile(const QByteArray& body) {
+    QBuffer buffer;
+    buffer.setData(body);
+    if (!buffer.open(QIODevice::ReadOnly)) return false;
+    app::Season season;
+    app::ChargeSaison(season, buffer);
+    return season.isWhole();
 }
 
 QString resultsAddress(const QString& UrlServeur) {
@@ -142,6 +166,23 @@ void restoreBackup(const QString& folder) {
 void removeBackup(const QString& folder) {
     const QString bu = backupPath(folder);
     if (QFileInfo::exists(bu) && QFileInfo::exists(resultsPath(folder))) QFile::remove(bu);
+}
+
+void removeSaveLeftovers(const QString& folder) {
+    const QString prefix = app::FichierResultats + QStringLiteral(".ini.");
+    const auto isLetter = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    };
+    const QDir dir(folder);
+    const QFileInfoList candidates = dir.entryInfoList(
+        {prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& info : candidates) {
+        // The name filter ignores case; the copy bears the file's exact name.
+        const QString name = info.fileName();
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6) continue;
+        if (std::all_of(name.cbegin() + prefix.size(), name.cend(), isLetter))
+            QFile::remove(info.filePath());
+    }
 }
 
 }  // namespace panel

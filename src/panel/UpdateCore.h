@@ -1,7 +1,7 @@
 #pragma once
 // The rules of the online update that need no window: the download, the
-// published program version, the colour of the update stamp and the backup
-// copy of the results file.
+// published program version, the colour of the update stamp, the backup copy
+// of the results file and what interrupted saves leave beside it.
 
 #include <QDateTime>
 #include <QString>
@@ -14,8 +14,20 @@ namespace panel {
 
 // Downloads address into path. True only when a file stands at path afterwards
 // and this download produced it; a failed download leaves the file that stood
-// there before as it was. Pending events run after the download.
-bool Telecharge(platform::Downloader& downloader, const QString& address, const QString& path);
+// there before as it was. A body that fails accepts is a failed download.
+// Pending events run after the download.
+bool Telecharge(platform::Downloader& downloader, const QString& address, const QString& path,
+                const platform::BodyCheck& accepts = {});
+
+// A full season's results file is some 15 to 30 kB.
+constexpr qsizetype MaxResultsBytes = 1024 * 1024;
+// Whether a downloaded body may replace the results file: not empty, under
+// MaxResultsBytes, no NUL byte, and its first line that is not blank a section
+// line, as every file the program writes begins.
+bool isResultsFile(const QByteArray& body);
+// Whether a downloaded body may replace the season data file: it reads as a
+// whole season.
+bool isSeasonFile(const QByteArray& body);
 
 // Server addresses, built from UrlServeur (ending in "/").
 QString resultsAddress(const QString& UrlServeur);
@@ -68,5 +80,10 @@ void restoreBackup(const QString& folder);
 // After a successful download: the ".BU" is deleted (kept only should no
 // results file stand beside it).
 void removeBackup(const QString& folder);
+
+// Removes the copies that interrupted saves of the results file left beside it:
+// a save writes the whole file as its name, "." and six random letters, then
+// renames that over the file. Nothing else in the folder is touched.
+void removeSaveLeftovers(const QString& folder);
 
 }  // namespace panel

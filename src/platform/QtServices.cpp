@@ -113,7 +113,8 @@ void SystemPrinter::printLandscape(const QImage& image) {
     painter.end();
 }
 
-bool HttpDownloader::download(const QString& address, const QString& path) {
+bool HttpDownloader::download(const QString& address, const QString& path,
+                              const BodyCheck& accepts) {
     const QUrl url(address);
     if (!url.isValid() || url.scheme() != QLatin1String("http") || url.host().isEmpty())
         return false;
@@ -139,6 +140,7 @@ bool HttpDownloader::download(const QString& address, const QString& path) {
     QEventLoop loop;
     bool failed = false;
     qint64 received = 0;
+    QByteArray body;  // kept for the check only
     QTimer stall;
     stall.setSingleShot(true);
     stall.setInterval(stallTimeoutMs_);
@@ -157,6 +159,7 @@ bool HttpDownloader::download(const QString& address, const QString& path) {
     const auto write = [&] {
         const QByteArray chunk = reply->readAll();
         received += chunk.size();
+        if (accepts) body += chunk;
         if (file.write(chunk) != chunk.size()) {
             failed = true;
             reply->abort();
@@ -172,6 +175,12 @@ bool HttpDownloader::download(const QString& address, const QString& path) {
     // Window events keep running meanwhile.
     if (!reply->isFinished()) loop.exec();
     stall.stop();
+    // The end of the program also ends the loop: a transfer cut short there is
+    // no file, even one whose length was never announced.
+    if (!reply->isFinished()) {
+        failed = true;
+        reply->abort();
+    }
     if (!failed) write();
 
     // An error page or a transfer cut short is no file.
@@ -180,7 +189,7 @@ bool HttpDownloader::download(const QString& address, const QString& path) {
     const bool whole = !failed && reply->error() == QNetworkReply::NoError && status >= 200 &&
                        status < 300 && status != 206 &&
                        (!length.isValid() || length.toLongLong() == received);
-    if (!whole) {
+    if (!whole || (accepts && !accepts(body))) {
         file.cancelWriting();
         return false;
     }

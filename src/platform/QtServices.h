@@ -8,12 +8,12 @@
 namespace platform {
 
 class SystemClock : public Clock {
-public:
+  public:
     QDateTime now() const override;
 };
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     MsgAnswer msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon,
                      const QString& title) override;
     QString inputBox(const QString& prompt, const QString& title,
@@ -21,44 +21,45 @@ public:
 };
 
 class DesktopShell : public Shell {
-public:
+  public:
     bool open(const QString& addressOrPath) override;
 };
 
 class SystemClipboard : public Clipboard {
-public:
+  public:
     void setText(const QString& text) override;
 };
 
 class SystemPrinter : public Printer {
-public:
+  public:
     void printLandscape(const QImage& image) override;
 };
 
 class HttpDownloader : public Downloader {
-public:
-    bool download(const QString& address, const QString& path) override;
+  public:
+    bool download(const QString& address, const QString& path,
+                  const BodyCheck& accepts = {}) override;
 
     // A transfer that brings nothing for this long is given up (tests shorten it).
     void setStallTimeout(int ms) { stallTimeoutMs_ = ms; }
     int stallTimeout() const { return stallTimeoutMs_; }
 
-private:
+  private:
     int stallTimeoutMs_ = 60000;
 };
 
 class ApplicationLifecycle : public Lifecycle {
-public:
+  public:
     void endProgram() override;
 };
 
 // Owns one of each real service.
 class QtServices {
-public:
+  public:
     QtServices();
     Services services();
 
-private:
+  private:
     SystemClock clock_;
     QtDialogs dialogs_;
     DesktopShell shell_;

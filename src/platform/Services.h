@@ -3,8 +3,10 @@
 // tests can put doubles in place of the clock, the dialogs, the browser, the
 // clipboard, the printer and the network.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 
 class QImage;
 
@@ -51,13 +53,18 @@ class Printer {
     virtual void printLandscape(const QImage& image) = 0;
 };
 
+// Whether a body that arrived whole is of the kind the file at its path holds.
+using BodyCheck = std::function<bool(const QByteArray& body)>;
+
 class Downloader {
   public:
     virtual ~Downloader() = default;
     // Fetches address into path, bypassing every cache. True only when the file at
-    // path is the one this download produced, arrived whole; otherwise whatever
-    // stood at path is left untouched. Window events keep running while it waits.
-    virtual bool download(const QString& address, const QString& path) = 0;
+    // path is the one this download produced, arrived whole and, with a check,
+    // passed it; otherwise whatever stood at path is left untouched. Window
+    // events keep running while it waits.
+    virtual bool download(const QString& address, const QString& path,
+                          const BodyCheck& accepts = {}) = 0;
 };
 
 class Lifecycle {

@@ -24,10 +24,20 @@ bool sodiumReady() {
     return ready;
 }
 
+// The settings folder is made readable by its owner alone, whatever the umask;
+// the folders above it are made as usual.
+bool makeOwnerOnlyFolder(const QString& folder) {
+    const QFileInfo info(QDir::cleanPath(folder));
+    if (info.isDir()) return true;
+    QDir().mkpath(info.absolutePath());
+    return QDir().mkdir(info.absoluteFilePath(), kOwnerOnly | QFileDevice::ExeOwner) ||
+           QFileInfo(info.absoluteFilePath()).isDir();  // made meanwhile by another instance
+}
+
 // Makes sure the file exists and is readable by its owner alone before anything
 // is written into it; later atomic replacements keep those permissions.
 bool prepareOwnerOnly(const QString& path) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!makeOwnerOnlyFolder(QFileInfo(path).absolutePath())) return false;
     if (QFileInfo::exists(path)) {
         if (QFile::permissions(path) &
             ~(kOwnerOnly | QFileDevice::ReadUser | QFileDevice::WriteUser))

@@ -1,7 +1,9 @@
 #include "support/Fakes.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTimer>
 
 namespace testing {
 
@@ -30,6 +32,21 @@ QString ScriptedDialogs::inputBox(const QString& prompt, const QString&, const Q
     const QString s = inputs.front();
     inputs.pop_front();
     return s;
+}
+
+RecordingLifecycle::~RecordingLifecycle() {
+    if (endsEventLoops && ends > 0) allowEventLoopsAgain();
+}
+
+void RecordingLifecycle::endProgram() {
+    ++ends;
+    if (endsEventLoops) QCoreApplication::exit(0);
+}
+
+void allowEventLoopsAgain() {
+    // The application's own loop clears the exit when it returns.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
 }
 
 void PdfPrinter::printLandscape(const QImage& image) {

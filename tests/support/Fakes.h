@@ -77,8 +77,15 @@ class PdfPrinter : public platform::Printer {
 
 class RecordingLifecycle : public platform::Lifecycle {
   public:
-    void endProgram() override { ++ends; }
+    ~RecordingLifecycle() override;
+    void endProgram() override;
     int ends = 0;
+    // The end as the real program's: every event loop that runs returns, and
+    // so does every loop started later, until the lifecycle goes.
+    bool endsEventLoops = false;
 };
+
+// Event loops run again after QCoreApplication::exit, as in a new run.
+void allowEventLoopsAgain();
 
 }  // namespace testing

@@ -94,6 +94,13 @@ void HttpServer::setRedirect(const QString& path, const QString& location) {
     behaviours_.insert(path, b);
 }
 
+void HttpServer::setNoLength(const QString& path, int stallMs) {
+    Behaviour b;
+    b.kind = Kind::NoLength;
+    b.stallMs = stallMs;
+    behaviours_.insert(path, b);
+}
+
 quint16 HttpServer::closedPort() {
     // A port the system just gave out and nobody listens on any more.
     QTcpServer probe;
@@ -138,13 +145,16 @@ void HttpServer::onReadyRead(QTcpSocket* socket) {
                                lines[i].mid(colon + 1).trimmed());
     }
     requests_.append(request);
+    Q_EMIT requested(request.target);
     answer(socket, request);
 }
 
 QByteArray HttpServer::head(int status, qint64 length, const QByteArray& extra) {
+    const QByteArray announced =
+        length < 0 ? QByteArray() : "Content-Length: " + QByteArray::number(length) + "\r\n";
     return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) +
-           "\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
-           QByteArray::number(length) + "\r\n" + extra + "Connection: close\r\n\r\n";
+           "\r\nContent-Type: application/octet-stream\r\n" + announced + extra +
+           "Connection: close\r\n\r\n";
 }
 
 void HttpServer::answer(QTcpSocket* socket, const Request& request) {
@@ -190,12 +200,16 @@ void HttpServer::answer(QTcpSocket* socket, const Request& request) {
             socket->disconnectFromHost();
             return;
         case Kind::Stall:
-            socket->write(head(200, body.size()));
-            QTimer::singleShot(b.stallMs, socket, [socket, body] {
-                socket->write(body);
+        case Kind::NoLength: {
+            const bool announced = b.kind == Kind::Stall;
+            const qsizetype first = announced ? 0 : body.size() / 2;
+            socket->write(head(200, announced ? body.size() : -1) + body.left(first));
+            QTimer::singleShot(b.stallMs, socket, [socket, rest = body.mid(first)] {
+                socket->write(rest);
                 socket->disconnectFromHost();
             });
             return;
+        }
         case Kind::Serve:
         case Kind::Status:
         case Kind::Redirect:

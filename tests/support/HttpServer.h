@@ -46,6 +46,9 @@ class HttpServer : public QObject {
     void setStall(const QString& path, int ms);
     // A 302 answer pointing to location.
     void setRedirect(const QString& path, const QString& location);
+    // No length announced: the body ends when the connection closes. Its first
+    // half goes at once, the rest stallMs milliseconds later.
+    void setNoLength(const QString& path, int stallMs = 0);
     void clearBehaviours() { behaviours_.clear(); }
 
     const QList<Request>& requests() const { return requests_; }
@@ -54,8 +57,12 @@ class HttpServer : public QObject {
     // A port on 127.0.0.1 where nothing listens (connections are refused).
     static quint16 closedPort();
 
+  Q_SIGNALS:
+    // A request has come in; it is answered once the handlers have run.
+    void requested(const QString& target);
+
   private:
-    enum class Kind { Serve, Status, CutShort, Stall, Redirect };
+    enum class Kind { Serve, Status, CutShort, Stall, Redirect, NoLength };
     struct Behaviour {
         Kind kind = Kind::Serve;
         int status = 200;
@@ -67,6 +74,7 @@ class HttpServer : public QObject {
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Request& request);
+    // length -1: no Content-Length.
     static QByteArray head(int status, qint64 length, const QByteArray& extra = {});
 
     QString folder_;
