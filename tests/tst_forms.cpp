@@ -21,10 +21,9 @@ class TstForms : public QObject {
     void windowlessControlsLieUnderTheOthers();
     void lockedBoxShowsTheStartOfAWideText();
     void lockedBoxTextReachesTheScreen();
-    void lockedBoxTextReachesTheLineEditWhenUsed_data();
-    void lockedBoxTextReachesTheLineEditWhenUsed();
+    void boxTextIsTheLineEditsText_data();
+    void boxTextIsTheLineEditsText();
     void lockedBoxChangeRunsOncePerNewText();
-    void lockedBoxTextReachesAScreenReader();
 };
 
 namespace {
@@ -196,43 +195,44 @@ void TstForms::lockedBoxTextReachesTheScreen() {
         for (int j = i + 1; j < shown.size(); ++j) QVERIFY(shown[i] != shown[j]);
 }
 
-void TstForms::lockedBoxTextReachesTheLineEditWhenUsed_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("focus") << "focus";
-    QTest::newRow("click") << "click";
+void TstForms::boxTextIsTheLineEditsText_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("locked") << "locked";
+    QTest::newRow("locked, focused") << "focused";
     QTest::newRow("unlocked") << "unlocked";
     QTest::newRow("copied") << "copied";
+    QTest::newRow("hidden") << "hidden";
 }
 
-// Whatever reads the line edit itself (selection, copying, typing, the
-// accessibility interface) finds the box's text once the box is used.
-void TstForms::lockedBoxTextReachesTheLineEditWhenUsed() {
-    QFETCH(QString, how);
+// Whatever reads the line edit itself (selection, copying, a screen reader
+// through the accessibility interface) finds the box's text, at once.
+void TstForms::boxTextIsTheLineEditsText() {
+    QFETCH(QString, state);
     QWidget w;
     TextBox box(&w), other(&w);
     other.Move(0, 400, 900, 285);
-    box.SetLocked(true);
-    box.SetText(QStringLiteral("Valbrune"));
-    QCOMPARE(box.Text(), QStringLiteral("Valbrune"));
+    box.SetLocked(state != "unlocked");
+    QLineEdit focus(&w);
+    focus.move(0, 60);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const QLineEdit* edit = &box;
-    if (how == "focus") {
-        box.setFocus();
-    } else if (how == "click") {
-        QTest::mouseDClick(&box, Qt::LeftButton);  // selects a word
-        QCOMPARE(box.selectedText(), QStringLiteral("Valbrune"));
-    } else if (how == "unlocked") {
-        box.SetLocked(false);
-        QTest::keyClick(&box, Qt::Key_End);
-        QTest::keyClicks(&box, "s");
-        QCOMPARE(box.Text(), QStringLiteral("Valbrunes"));
-        edit = &box;
-    } else {
+    focus.setFocus();
+    if (state == "focused") box.setFocus();
+    if (state == "hidden") box.SetVisible(false);
+    box.SetText(QStringLiteral("Valbrune"));
+    TextBox* read = &box;
+    if (state == "copied") {
         other.copyFrom(box);
-        edit = &other;
+        read = &other;
     }
-    QVERIFY(edit->text().startsWith(QStringLiteral("Valbrune")));
+    const QLineEdit& edit = *read;
+    QCOMPARE(read->Text(), QStringLiteral("Valbrune"));
+    QCOMPARE(edit.text(), QStringLiteral("Valbrune"));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(read);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("Valbrune"));
+    read->selectAll();
+    QCOMPARE(read->selectedText(), QStringLiteral("Valbrune"));
 }
 
 void TstForms::lockedBoxChangeRunsOncePerNewText() {
@@ -249,22 +249,8 @@ void TstForms::lockedBoxChangeRunsOncePerNewText() {
     box.SetText(QStringLiteral("1234"));  // the same once cut: no change
     QCOMPARE(changes.count(), 2);
     box.SetLocked(false);
-    QCOMPARE(changes.count(), 2);  // handing the text over is no change
+    QCOMPARE(changes.count(), 2);
     QCOMPARE(box.text(), QStringLiteral("123"));
-}
-
-// A screen reader reads the line edits: once one listens, every box's text is
-// there, and new texts go straight to them.
-void TstForms::lockedBoxTextReachesAScreenReader() {
-    QWidget w;
-    TextBox box(&w);
-    box.SetLocked(true);
-    box.SetText(QStringLiteral("Valbrune"));
-    QAccessible::setActive(true);
-    QCOMPARE(box.text(), QStringLiteral("Valbrune"));
-    box.SetText(QStringLiteral("Tornac"));
-    QCOMPARE(box.text(), QStringLiteral("Tornac"));
-    QAccessible::setActive(false);
 }
 
 QTEST_MAIN(TstForms)

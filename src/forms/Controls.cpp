@@ -1,11 +1,8 @@
 #include "forms/Controls.h"
 
-#include <QAccessible>
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <cmath>
 
 namespace forms {
 
@@ -112,65 +109,11 @@ void Label::mouseMoveEvent(QMouseEvent* e) {
 
 // --- TextBox
 
-namespace {
-// Hands every kept-back text to its line edit once assistive technology is
-// active, so that it reads what the boxes show.
-class TextHandover : public QAccessible::ActivationObserver {
-  public:
-    static inline bool listening = false;
-
-    void accessibilityActiveChanged(bool active) override {
-        listening = active;
-        if (!active) return;
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* box = qobject_cast<TextBox*>(w)) box->flushText();
-    }
-};
-
-void watchAccessibility() {
-    static TextHandover* const observer = [] {
-        auto* o = new TextHandover;
-        QAccessible::installActivationObserver(o);
-        return o;
-    }();
-    Q_UNUSED(observer);
-}
-}  // namespace
-
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Control(this) {
-    watchAccessibility();
     setMouseTracking(true);
     SetFont(FontSpec{});
     applyPalette();
     connect(this, &QLineEdit::textChanged, this, [this] { Q_EMIT changed(); });
-}
-
-void TextBox::SetText(const QString& t) {
-    if (!isReadOnly() || hasFocus() || TextHandover::listening || QAccessible::isActive()) {
-        flushText();
-        QLineEdit::setText(t);
-        return;
-    }
-    // What the line edit would hold: cut to its length limit.
-    const QString held = t.size() > maxLength() ? t.left(maxLength()) : t;
-    if (held == Text()) return;
-    text_ = held;
-    pending_ = true;
-    update();
-    Q_EMIT changed();
-}
-
-void TextBox::flushText() {
-    if (!pending_) return;
-    pending_ = false;
-    const QSignalBlocker quiet(this);  // Change ran when the text was set
-    QLineEdit::setText(text_);
-    text_.clear();
-}
-
-void TextBox::SetLocked(bool locked) {
-    if (!locked) flushText();
-    setReadOnly(locked);
 }
 
 void TextBox::SetAlignment(Align align) {
@@ -185,14 +128,8 @@ void TextBox::copyFrom(const TextBox& other) {
     setFrame(other.hasFrame());
     setMaxLength(other.maxLength());
     setFocusPolicy(other.focusPolicy());
-    flushText();
     const QSignalBlocker quiet(this);
-    setText(other.Text());
-}
-
-void TextBox::mousePressEvent(QMouseEvent* e) {
-    flushText();  // a click may select the text
-    QLineEdit::mousePressEvent(e);
+    QLineEdit::setText(other.text());
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
@@ -211,74 +148,7 @@ void TextBox::mouseMoveEvent(QMouseEvent* e) {
     emitMove(this, e);
 }
 
-void TextBox::paintEvent(QPaintEvent* e) {
-    // A locked box without the focus only shows its text: drawn directly, the
-    // many cells of the tables repaint at a fraction of the styled cost.
-    if (!isReadOnly() || hasFocus() || hasSelectedText()) {
-        flushText();
-        QLineEdit::paintEvent(e);
-        return;
-    }
-    const QString text = Text();
-    QPainter painter(this);
-    const QRect r = rect();
-    QRect textRect = r;
-    if (hasFrame()) {
-        // A one-pixel border: two plain fills cost far less than an outline.
-        painter.fillRect(r, palette().color(QPalette::Mid));
-        painter.fillRect(r.adjusted(1, 1, -1, -1), palette().color(QPalette::Base));
-        textRect.adjust(2, 1, -2, -1);
-    } else {
-        painter.fillRect(r, palette().color(QPalette::Base));
-    }
-    if (text.isEmpty()) return;
-    painter.setPen(palette().color(QPalette::Text));
-    const QStaticText& shown = laidOut(text);
-    const QSizeF size = shown.size();
-    // A text wider than its box shows its beginning, as an edit box does.
-    Qt::Alignment align = alignment() & Qt::AlignHorizontal_Mask;
-    if (size.width() > textRect.width()) {
-        align = Qt::AlignLeft;
-        painter.setClipRect(textRect);
-    }
-    qreal x = textRect.left();
-    if (align & Qt::AlignRight)
-        x = textRect.left() + textRect.width() - size.width();
-    else if (align & Qt::AlignHCenter)
-        x = textRect.left() + (textRect.width() - size.width()) / 2;
-    const qreal y = textRect.top() + (textRect.height() - size.height()) / 2;
-    painter.drawStaticText(QPointF(std::round(x), std::round(y)), shown);
-}
-
-const QStaticText& TextBox::laidOut(const QString& text) {
-    // The tables show a few hundred short texts (numbers, names) over and
-    // over: each is laid out once for every box of its font.
-    using Layouts = std::unordered_map<QString, QStaticText>;
-    // Never destroyed: freed at exit, after the application has let go of its
-    // fonts, the layouts would free their font engines too late.
-    static auto* const byFont = new std::unordered_map<QString, Layouts>;
-    if (!layouts_) layouts_ = &(*byFont)[font().key()];
-    auto it = layouts_->find(text);
-    if (it == layouts_->end()) {
-        if (layouts_->size() >= 4096) layouts_->clear();  // a bound, never reached in practice
-        QString line = text;
-        line.replace(u'\n', u' ').replace(u'\r', u' ');  // one line, as the box shows it
-        QStaticText laid(line);
-        laid.setTextFormat(Qt::PlainText);
-        laid.setPerformanceHint(QStaticText::AggressiveCaching);
-        laid.prepare(QTransform(), font());
-        it = layouts_->emplace(text, laid).first;
-    }
-    return it->second;
-}
-
-void TextBox::changeEvent(QEvent* e) {
-    QLineEdit::changeEvent(e);
-    if (e->type() == QEvent::FontChange) layouts_ = nullptr;
-}
-
 void TextBox::focusInEvent(QFocusEvent* e) {
-    flushText();
     QLineEdit::focusInEvent(e);
     Q_EMIT gotFocus();
 }
