@@ -21,6 +21,8 @@ class TstForms : public QObject {
     void windowlessControlsLieUnderTheOthers();
     void lockedBoxShowsTheStartOfAWideText();
     void lockedBoxTextReachesTheScreen();
+    void lockedBoxLooksAsALineEdit_data();
+    void lockedBoxLooksAsALineEdit();
     void boxTextIsTheLineEditsText_data();
     void boxTextIsTheLineEditsText();
     void lockedBoxChangeRunsOncePerNewText();
@@ -193,6 +195,68 @@ void TstForms::lockedBoxTextReachesTheScreen() {
     // And each text shows as itself.
     for (int i = 0; i < shown.size(); ++i)
         for (int j = i + 1; j < shown.size(); ++j) QVERIFY(shown[i] != shown[j]);
+}
+
+void TstForms::lockedBoxLooksAsALineEdit_data() {
+    QTest::addColumn<bool>("frame");
+    QTest::addColumn<Align>("align");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<Bgr>("back");
+    const Bgr white = colors::White;
+    QTest::newRow("frame, left") << true << Align::Left << "12" << false << white;
+    QTest::newRow("frame, right") << true << Align::Right << "12" << false << white;
+    QTest::newRow("frame, centre") << true << Align::Center << "-3" << false << white;
+    QTest::newRow("no frame, left") << false << Align::Left << "Valbrune" << false << white;
+    QTest::newRow("no frame, right") << false << Align::Right << "Tornac" << false << white;
+    QTest::newRow("no frame, centre") << false << Align::Center << "7" << false << white;
+    QTest::newRow("empty") << true << Align::Center << "" << false << white;
+    QTest::newRow("ink above and below") << true << Align::Center << "Éj Çà" << false << white;
+    QTest::newRow("bold") << true << Align::Center << "Tornac" << true << white;
+    QTest::newRow("coloured") << true << Align::Right << "38" << false << Bgr(0xC0FFC0);
+    QTest::newRow("wider, centre")
+        << true << Align::Center << "Sporting Cléronde de Valbrune" << false << white;
+    QTest::newRow("wider, right, no frame")
+        << false << Align::Right << "Sporting Cléronde de Valbrune" << false << white;
+    QTest::newRow("wider, bold") << true << Align::Left << "Sporting Cléronde" << true << white;
+}
+
+// A locked box, whoever draws it, looks exactly as a line edit that Qt draws
+// with the same font, colours, frame, alignment, size and text, both on the
+// screen and rendered: so its text stays put when the box takes the focus.
+void TstForms::lockedBoxLooksAsALineEdit() {
+    QFETCH(bool, frame);
+    QFETCH(Align, align);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(Bgr, back);
+    QWidget w;
+    w.resize(200, 100);
+    TextBox box(&w);
+    box.Move(150, 150, 1200, 285);  // 80 x 19 pixels
+    box.SetBorder(frame);
+    box.SetAlignment(align);
+    box.SetFontBold(bold);
+    box.SetBackColor(back);
+    box.SetLocked(true);
+    box.SetText(text);
+    QLineEdit plain(&w);
+    plain.setGeometry(box.geometry().translated(0, 40));
+    plain.setFont(box.font());
+    plain.setPalette(box.palette());
+    plain.setAutoFillBackground(true);
+    plain.setFrame(frame);
+    plain.setAlignment(box.alignment());
+    plain.setReadOnly(true);
+    plain.setText(text);
+    plain.setCursorPosition(0);  // a text set from code shows from its start
+    QLineEdit focus(&w);
+    focus.setGeometry(0, 80, 50, 19);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    focus.setFocus();
+    QCOMPARE(onScreen(w, box), onScreen(w, plain));
+    QCOMPARE(box.grab().toImage(), plain.grab().toImage());
 }
 
 void TstForms::boxTextIsTheLineEditsText_data() {

@@ -68,7 +68,7 @@ class TextBox : public QLineEdit, public Control {
 
     QString Text() const { return text(); }
     // Runs Change whenever the text changes, by typing or from here.
-    void SetText(const QString& t) { QLineEdit::setText(t); }
+    void SetText(const QString& t);
     Align Alignment() const { return align_; }
     void SetAlignment(Align align);
     bool Locked() const { return isReadOnly(); }
@@ -89,9 +89,18 @@ class TextBox : public QLineEdit, public Control {
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
   private:
+    struct LaidOutText;
+    struct LaidOutTexts;
+    bool paintShownText();
+    const LaidOutText& laidOut();
+
     Align align_ = Align::Left;
+    // The texts laid out in this box's font, shared by the boxes of that font.
+    LaidOutTexts* layouts_ = nullptr;
 };
 
 enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
