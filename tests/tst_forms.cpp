@@ -8,6 +8,21 @@
 
 using namespace forms;
 
+namespace {
+// Whether code can call w.setText(text).
+template <class W, class = void>
+struct TakesSetText : std::false_type {};
+template <class W>
+struct TakesSetText<W, std::void_t<decltype(std::declval<W&>().setText(QString()))>>
+    : std::true_type {};
+}  // namespace
+
+// Qt's setText would bypass Change, the auto-size and the cursor's place: the
+// toolkit's controls take their texts through SetCaption and SetText only.
+static_assert(TakesSetText<QLabel>::value && TakesSetText<QLineEdit>::value);
+static_assert(!TakesSetText<Label>::value);
+static_assert(!TakesSetText<TextBox>::value);
+
 class TstForms : public QObject {
     Q_OBJECT
   private Q_SLOTS:

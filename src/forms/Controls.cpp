@@ -49,7 +49,7 @@ Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
 
 void Label::SetCaption(const QString& caption) {
     if (caption == text()) return;
-    setText(caption);
+    QLabel::setText(caption);
     fitToText();
     Q_EMIT changed();
 }
@@ -82,7 +82,7 @@ void Label::SetBorder(bool border) {
 
 void Label::copyFrom(const Label& other) {
     copyBaseFrom(other);
-    setText(other.text());
+    QLabel::setText(other.text());
     SetAlignment(other.align_);
     SetWordWrap(other.wordWrap());
     setFrameStyle(other.frameStyle());

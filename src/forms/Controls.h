@@ -29,6 +29,8 @@ class Label : public QLabel, public Control {
     QString Caption() const { return text(); }
     // Runs Change when the caption differs from the one shown.
     void SetCaption(const QString& caption);
+    // Would bypass Change and the auto-size: captions go through SetCaption.
+    void setText(const QString&) = delete;
     Align Alignment() const { return align_; }
     void SetAlignment(Align align);
     void SetWordWrap(bool wrap) { QLabel::setWordWrap(wrap); }
@@ -69,6 +71,8 @@ class TextBox : public QLineEdit, public Control {
     QString Text() const { return text(); }
     // Runs Change whenever the text changes, by typing or from here.
     void SetText(const QString& t);
+    // Would bypass where SetText leaves the cursor: texts go through SetText.
+    void setText(const QString&) = delete;
     Align Alignment() const { return align_; }
     void SetAlignment(Align align);
     bool Locked() const { return isReadOnly(); }
