@@ -33,6 +33,8 @@ class TstForms : public QObject {
     void textBoxChangeFromCodeAndTyping();
     void loadedElementCopiesTheDesignHidden();
     void unloadKeepsTheDesignedElement();
+    void missingElementSkipsTheStatement_data();
+    void missingElementSkipsTheStatement();
     void windowlessControlsLieUnderTheOthers();
     void lockedBoxShowsTheStartOfAWideText();
     void lockedBoxTextReachesTheScreen();
@@ -148,6 +150,80 @@ void TstForms::unloadKeepsTheDesignedElement() {
     QVERIFY(!labels.exists(3));
     QVERIFY(labels.exists(1));
     QCOMPARE(labels.UBound(), 2);
+}
+
+void TstForms::missingElementSkipsTheStatement_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("text past the end") << "text";
+    QTest::newRow("shown past the end") << "show";
+    QTest::newRow("moved and coloured") << "move";
+    QTest::newRow("below the start") << "below";
+    QTest::newRow("load without a design") << "load";
+}
+
+// A statement on an element the array does not hold, run from an event
+// handler, is skipped: no exception, nothing changes on the window, nothing
+// shows anywhere, and what it reads is an element's defaults.
+void TstForms::missingElementSkipsTheStatement() {
+    QFETCH(QString, statement);
+    QWidget w;
+    w.resize(300, 120);
+    ControlArray<TextBox> cells;
+    cells.add(0, new TextBox(&w));
+    cells(0).SetText(QStringLiteral("12"));
+    cells.Load(1).SetVisible(true);
+    ControlArray<Label> captions;  // none designed
+    QSignalSpy changes(&cells(0), &TextBox::changed);
+    Label button(&w);
+    button.Move(0, 900, 900, 285);
+    button.SetCaption(QStringLiteral("OK"));
+    bool threw = false;
+    QString read = QStringLiteral("not read");
+    bool visible = true;
+    QObject::connect(&button, &Label::clicked, &w, [&] {
+        try {
+            if (statement == "text") {
+                cells(2).SetText(QStringLiteral("99"));
+                read = cells(2).Text();
+                visible = cells(2).Visible();
+            } else if (statement == "show") {
+                cells(5).SetVisible(true);
+                visible = cells(5).Visible();
+                read = cells(5).Text();
+            } else if (statement == "move") {
+                cells(2).Move(0, 0, 4500, 1800);
+                cells(2).SetBackColor(colors::Red);
+                cells(2).SetVisible(true);
+                read = QString::number(cells(2).Width());
+                visible = cells(2).widget()->isVisible();
+            } else if (statement == "below") {
+                cells(-1).SetText(QStringLiteral("7"));
+                read = cells(-1).Text();
+                visible = cells(-1).Visible();
+            } else {
+                captions.Load(3).SetCaption(QStringLiteral("Equipe"));
+                captions.Load(3).SetVisible(true);
+                read = captions(3).Caption();
+                visible = captions.Load(3).widget()->isVisible();
+            }
+        } catch (...) {
+            threw = true;
+        }
+    });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QImage before = onScreen(w, w);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY(!threw);
+    QCOMPARE(read, statement == "move" ? QStringLiteral("0") : QString());
+    QVERIFY(!visible);
+    QCOMPARE(onScreen(w, w), before);
+    QCOMPARE(cells.Count(), 2);
+    QVERIFY(!cells.exists(2) && !cells.at(2) && !captions.at(3));
+    QCOMPARE(cells(0).Text(), QStringLiteral("12"));
+    QCOMPARE(changes.count(), 0);
+    // Shown nowhere else either.
+    for (QWidget* top : QApplication::topLevelWidgets()) QVERIFY(top == &w || !top->isVisible());
 }
 
 void TstForms::windowlessControlsLieUnderTheOthers() {
