@@ -8,6 +8,21 @@
 
 using namespace forms;
 
+namespace {
+// Whether code can call w.setText(text).
+template <class W, class = void>
+struct TakesSetText : std::false_type {};
+template <class W>
+struct TakesSetText<W, std::void_t<decltype(std::declval<W&>().setText(QString()))>>
+    : std::true_type {};
+}  // namespace
+
+// Qt's setText would bypass Change, the auto-size and the cursor's place: the
+// toolkit's controls take their texts through SetCaption and SetText only.
+static_assert(TakesSetText<QLabel>::value && TakesSetText<QLineEdit>::value);
+static_assert(!TakesSetText<Label>::value);
+static_assert(!TakesSetText<TextBox>::value);
+
 class TstForms : public QObject {
     Q_OBJECT
   private Q_SLOTS:
@@ -18,13 +33,16 @@ class TstForms : public QObject {
     void textBoxChangeFromCodeAndTyping();
     void loadedElementCopiesTheDesignHidden();
     void unloadKeepsTheDesignedElement();
+    void missingElementSkipsTheStatement_data();
+    void missingElementSkipsTheStatement();
     void windowlessControlsLieUnderTheOthers();
     void lockedBoxShowsTheStartOfAWideText();
     void lockedBoxTextReachesTheScreen();
-    void lockedBoxTextReachesTheLineEditWhenUsed_data();
-    void lockedBoxTextReachesTheLineEditWhenUsed();
+    void lockedBoxLooksAsALineEdit_data();
+    void lockedBoxLooksAsALineEdit();
+    void boxTextIsTheLineEditsText_data();
+    void boxTextIsTheLineEditsText();
     void lockedBoxChangeRunsOncePerNewText();
-    void lockedBoxTextReachesAScreenReader();
 };
 
 namespace {
@@ -134,6 +152,80 @@ void TstForms::unloadKeepsTheDesignedElement() {
     QCOMPARE(labels.UBound(), 2);
 }
 
+void TstForms::missingElementSkipsTheStatement_data() {
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("text past the end") << "text";
+    QTest::newRow("shown past the end") << "show";
+    QTest::newRow("moved and coloured") << "move";
+    QTest::newRow("below the start") << "below";
+    QTest::newRow("load without a design") << "load";
+}
+
+// A statement on an element the array does not hold, run from an event
+// handler, is skipped: no exception, nothing changes on the window, nothing
+// shows anywhere, and what it reads is an element's defaults.
+void TstForms::missingElementSkipsTheStatement() {
+    QFETCH(QString, statement);
+    QWidget w;
+    w.resize(300, 120);
+    ControlArray<TextBox> cells;
+    cells.add(0, new TextBox(&w));
+    cells(0).SetText(QStringLiteral("12"));
+    cells.Load(1).SetVisible(true);
+    ControlArray<Label> captions;  // none designed
+    QSignalSpy changes(&cells(0), &TextBox::changed);
+    Label button(&w);
+    button.Move(0, 900, 900, 285);
+    button.SetCaption(QStringLiteral("OK"));
+    bool threw = false;
+    QString read = QStringLiteral("not read");
+    bool visible = true;
+    QObject::connect(&button, &Label::clicked, &w, [&] {
+        try {
+            if (statement == "text") {
+                cells(2).SetText(QStringLiteral("99"));
+                read = cells(2).Text();
+                visible = cells(2).Visible();
+            } else if (statement == "show") {
+                cells(5).SetVisible(true);
+                visible = cells(5).Visible();
+                read = cells(5).Text();
+            } else if (statement == "move") {
+                cells(2).Move(0, 0, 4500, 1800);
+                cells(2).SetBackColor(colors::Red);
+                cells(2).SetVisible(true);
+                read = QString::number(cells(2).Width());
+                visible = cells(2).widget()->isVisible();
+            } else if (statement == "below") {
+                cells(-1).SetText(QStringLiteral("7"));
+                read = cells(-1).Text();
+                visible = cells(-1).Visible();
+            } else {
+                captions.Load(3).SetCaption(QStringLiteral("Equipe"));
+                captions.Load(3).SetVisible(true);
+                read = captions(3).Caption();
+                visible = captions.Load(3).widget()->isVisible();
+            }
+        } catch (...) {
+            threw = true;
+        }
+    });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QImage before = onScreen(w, w);
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QVERIFY(!threw);
+    QCOMPARE(read, statement == "move" ? QStringLiteral("0") : QString());
+    QVERIFY(!visible);
+    QCOMPARE(onScreen(w, w), before);
+    QCOMPARE(cells.Count(), 2);
+    QVERIFY(!cells.exists(2) && !cells.at(2) && !captions.at(3));
+    QCOMPARE(cells(0).Text(), QStringLiteral("12"));
+    QCOMPARE(changes.count(), 0);
+    // Shown nowhere else either.
+    for (QWidget* top : QApplication::topLevelWidgets()) QVERIFY(top == &w || !top->isVisible());
+}
+
 void TstForms::windowlessControlsLieUnderTheOthers() {
     QWidget w;
     TextBox box(&w);
@@ -196,43 +288,106 @@ void TstForms::lockedBoxTextReachesTheScreen() {
         for (int j = i + 1; j < shown.size(); ++j) QVERIFY(shown[i] != shown[j]);
 }
 
-void TstForms::lockedBoxTextReachesTheLineEditWhenUsed_data() {
-    QTest::addColumn<QString>("how");
-    QTest::newRow("focus") << "focus";
-    QTest::newRow("click") << "click";
-    QTest::newRow("unlocked") << "unlocked";
-    QTest::newRow("copied") << "copied";
+void TstForms::lockedBoxLooksAsALineEdit_data() {
+    QTest::addColumn<bool>("frame");
+    QTest::addColumn<Align>("align");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<Bgr>("back");
+    const Bgr white = colors::White;
+    QTest::newRow("frame, left") << true << Align::Left << "12" << false << white;
+    QTest::newRow("frame, right") << true << Align::Right << "12" << false << white;
+    QTest::newRow("frame, centre") << true << Align::Center << "-3" << false << white;
+    QTest::newRow("no frame, left") << false << Align::Left << "Valbrune" << false << white;
+    QTest::newRow("no frame, right") << false << Align::Right << "Tornac" << false << white;
+    QTest::newRow("no frame, centre") << false << Align::Center << "7" << false << white;
+    QTest::newRow("empty") << true << Align::Center << "" << false << white;
+    QTest::newRow("ink above and below") << true << Align::Center << "Éj Çà" << false << white;
+    QTest::newRow("bold") << true << Align::Center << "Tornac" << true << white;
+    QTest::newRow("coloured") << true << Align::Right << "38" << false << Bgr(0xC0FFC0);
+    QTest::newRow("wider, centre")
+        << true << Align::Center << "Sporting Cléronde de Valbrune" << false << white;
+    QTest::newRow("wider, right, no frame")
+        << false << Align::Right << "Sporting Cléronde de Valbrune" << false << white;
+    QTest::newRow("wider, bold") << true << Align::Left << "Sporting Cléronde" << true << white;
 }
 
-// Whatever reads the line edit itself (selection, copying, typing, the
-// accessibility interface) finds the box's text once the box is used.
-void TstForms::lockedBoxTextReachesTheLineEditWhenUsed() {
-    QFETCH(QString, how);
+// A locked box, whoever draws it, looks exactly as a line edit that Qt draws
+// with the same font, colours, frame, alignment, size and text, both on the
+// screen and rendered: so its text stays put when the box takes the focus.
+void TstForms::lockedBoxLooksAsALineEdit() {
+    QFETCH(bool, frame);
+    QFETCH(Align, align);
+    QFETCH(QString, text);
+    QFETCH(bool, bold);
+    QFETCH(Bgr, back);
+    QWidget w;
+    w.resize(200, 100);
+    TextBox box(&w);
+    box.Move(150, 150, 1200, 285);  // 80 x 19 pixels
+    box.SetBorder(frame);
+    box.SetAlignment(align);
+    box.SetFontBold(bold);
+    box.SetBackColor(back);
+    box.SetLocked(true);
+    box.SetText(text);
+    QLineEdit plain(&w);
+    plain.setGeometry(box.geometry().translated(0, 40));
+    plain.setFont(box.font());
+    plain.setPalette(box.palette());
+    plain.setAutoFillBackground(true);
+    plain.setFrame(frame);
+    plain.setAlignment(box.alignment());
+    plain.setReadOnly(true);
+    plain.setText(text);
+    plain.setCursorPosition(0);  // a text set from code shows from its start
+    QLineEdit focus(&w);
+    focus.setGeometry(0, 80, 50, 19);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    focus.setFocus();
+    QCOMPARE(onScreen(w, box), onScreen(w, plain));
+    QCOMPARE(box.grab().toImage(), plain.grab().toImage());
+}
+
+void TstForms::boxTextIsTheLineEditsText_data() {
+    QTest::addColumn<QString>("state");
+    QTest::newRow("locked") << "locked";
+    QTest::newRow("locked, focused") << "focused";
+    QTest::newRow("unlocked") << "unlocked";
+    QTest::newRow("copied") << "copied";
+    QTest::newRow("hidden") << "hidden";
+}
+
+// Whatever reads the line edit itself (selection, copying, a screen reader
+// through the accessibility interface) finds the box's text, at once.
+void TstForms::boxTextIsTheLineEditsText() {
+    QFETCH(QString, state);
     QWidget w;
     TextBox box(&w), other(&w);
     other.Move(0, 400, 900, 285);
-    box.SetLocked(true);
-    box.SetText(QStringLiteral("Valbrune"));
-    QCOMPARE(box.Text(), QStringLiteral("Valbrune"));
+    box.SetLocked(state != "unlocked");
+    QLineEdit focus(&w);
+    focus.move(0, 60);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const QLineEdit* edit = &box;
-    if (how == "focus") {
-        box.setFocus();
-    } else if (how == "click") {
-        QTest::mouseDClick(&box, Qt::LeftButton);  // selects a word
-        QCOMPARE(box.selectedText(), QStringLiteral("Valbrune"));
-    } else if (how == "unlocked") {
-        box.SetLocked(false);
-        QTest::keyClick(&box, Qt::Key_End);
-        QTest::keyClicks(&box, "s");
-        QCOMPARE(box.Text(), QStringLiteral("Valbrunes"));
-        edit = &box;
-    } else {
+    focus.setFocus();
+    if (state == "focused") box.setFocus();
+    if (state == "hidden") box.SetVisible(false);
+    box.SetText(QStringLiteral("Valbrune"));
+    TextBox* read = &box;
+    if (state == "copied") {
         other.copyFrom(box);
-        edit = &other;
+        read = &other;
     }
-    QVERIFY(edit->text().startsWith(QStringLiteral("Valbrune")));
+    const QLineEdit& edit = *read;
+    QCOMPARE(read->Text(), QStringLiteral("Valbrune"));
+    QCOMPARE(edit.text(), QStringLiteral("Valbrune"));
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(read);
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Value), QStringLiteral("Valbrune"));
+    read->selectAll();
+    QCOMPARE(read->selectedText(), QStringLiteral("Valbrune"));
 }
 
 void TstForms::lockedBoxChangeRunsOncePerNewText() {
@@ -249,22 +404,8 @@ void TstForms::lockedBoxChangeRunsOncePerNewText() {
     box.SetText(QStringLiteral("1234"));  // the same once cut: no change
     QCOMPARE(changes.count(), 2);
     box.SetLocked(false);
-    QCOMPARE(changes.count(), 2);  // handing the text over is no change
+    QCOMPARE(changes.count(), 2);
     QCOMPARE(box.text(), QStringLiteral("123"));
-}
-
-// A screen reader reads the line edits: once one listens, every box's text is
-// there, and new texts go straight to them.
-void TstForms::lockedBoxTextReachesAScreenReader() {
-    QWidget w;
-    TextBox box(&w);
-    box.SetLocked(true);
-    box.SetText(QStringLiteral("Valbrune"));
-    QAccessible::setActive(true);
-    QCOMPARE(box.text(), QStringLiteral("Valbrune"));
-    box.SetText(QStringLiteral("Tornac"));
-    QCOMPARE(box.text(), QStringLiteral("Tornac"));
-    QAccessible::setActive(false);
 }
 
 QTEST_MAIN(TstForms)

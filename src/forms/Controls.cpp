@@ -1,11 +1,15 @@
 #include "forms/Controls.h"
 
-#include <QAccessible>
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
+#include <array>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace forms {
 
@@ -45,7 +49,7 @@ Label::Label(QWidget* parent) : QLabel(parent), Control(this) {
 
 void Label::SetCaption(const QString& caption) {
     if (caption == text()) return;
-    setText(caption);
+    QLabel::setText(caption);
     fitToText();
     Q_EMIT changed();
 }
@@ -78,7 +82,7 @@ void Label::SetBorder(bool border) {
 
 void Label::copyFrom(const Label& other) {
     copyBaseFrom(other);
-    setText(other.text());
+    QLabel::setText(other.text());
     SetAlignment(other.align_);
     SetWordWrap(other.wordWrap());
     setFrameStyle(other.frameStyle());
@@ -112,33 +116,7 @@ void Label::mouseMoveEvent(QMouseEvent* e) {
 
 // --- TextBox
 
-namespace {
-// Hands every kept-back text to its line edit once assistive technology is
-// active, so that it reads what the boxes show.
-class TextHandover : public QAccessible::ActivationObserver {
-  public:
-    static inline bool listening = false;
-
-    void accessibilityActiveChanged(bool active) override {
-        listening = active;
-        if (!active) return;
-        for (QWidget* w : QApplication::allWidgets())
-            if (auto* box = qobject_cast<TextBox*>(w)) box->flushText();
-    }
-};
-
-void watchAccessibility() {
-    static TextHandover* const observer = [] {
-        auto* o = new TextHandover;
-        QAccessible::installActivationObserver(o);
-        return o;
-    }();
-    Q_UNUSED(observer);
-}
-}  // namespace
-
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Control(this) {
-    watchAccessibility();
     setMouseTracking(true);
     SetFont(FontSpec{});
     applyPalette();
@@ -146,31 +124,10 @@ TextBox::TextBox(QWidget* parent) : QLineEdit(parent), Control(this) {
 }
 
 void TextBox::SetText(const QString& t) {
-    if (!isReadOnly() || hasFocus() || TextHandover::listening || QAccessible::isActive()) {
-        flushText();
-        QLineEdit::setText(t);
-        return;
-    }
-    // What the line edit would hold: cut to its length limit.
-    const QString held = t.size() > maxLength() ? t.left(maxLength()) : t;
-    if (held == Text()) return;
-    text_ = held;
-    pending_ = true;
-    update();
-    Q_EMIT changed();
-}
-
-void TextBox::flushText() {
-    if (!pending_) return;
-    pending_ = false;
-    const QSignalBlocker quiet(this);  // Change ran when the text was set
-    QLineEdit::setText(text_);
-    text_.clear();
-}
-
-void TextBox::SetLocked(bool locked) {
-    if (!locked) flushText();
-    setReadOnly(locked);
+    QLineEdit::setText(t);
+    // A locked box shows a text wider than itself from its start, as the
+    // toolkit's boxes show a text set from code.
+    if (isReadOnly()) setCursorPosition(0);
 }
 
 void TextBox::SetAlignment(Align align) {
@@ -185,14 +142,8 @@ void TextBox::copyFrom(const TextBox& other) {
     setFrame(other.hasFrame());
     setMaxLength(other.maxLength());
     setFocusPolicy(other.focusPolicy());
-    flushText();
     const QSignalBlocker quiet(this);
-    setText(other.Text());
-}
-
-void TextBox::mousePressEvent(QMouseEvent* e) {
-    flushText();  // a click may select the text
-    QLineEdit::mousePressEvent(e);
+    SetText(other.Text());
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e) {
@@ -211,65 +162,169 @@ void TextBox::mouseMoveEvent(QMouseEvent* e) {
     emitMove(this, e);
 }
 
-void TextBox::paintEvent(QPaintEvent* e) {
-    // A locked box without the focus only shows its text: drawn directly, the
-    // many cells of the tables repaint at a fraction of the styled cost.
-    if (!isReadOnly() || hasFocus() || hasSelectedText()) {
-        flushText();
-        QLineEdit::paintEvent(e);
-        return;
+namespace {
+
+// QLineEdit's own room around its text line, inside the style's contents.
+constexpr int HorizontalMargin = 2;
+constexpr int VerticalMargin = 1;
+
+// The style's panel of a line edit over the box's background, drawn once for
+// each look and copied from then on: the tables repaint hundreds of them, and
+// the style's rounded, smoothed outline is the costliest part. A null pixmap
+// when a copy could not look the same.
+QPixmap panelOf(const QLineEdit& box, const QStyleOptionFrame& panel, qreal dpr) {
+    const QPalette& palette = panel.palette;
+    const QBrush& background = palette.brush(box.backgroundRole());
+    if (!box.autoFillBackground() || background.style() != Qt::SolidPattern ||
+        !background.isOpaque())
+        return {};
+    // Everything the style's drawing may depend on.
+    const QStyle* style = box.style();
+    const auto address = quintptr(style);
+    std::array<quint32, 14 + QPalette::NColorRoles> key{};
+    size_t n = 0;
+    key[n++] = quint32(address);
+    key[n++] = quint32(quint64(address) >> 32);
+    key[n++] = quint32(qHash(style->name()));
+    key[n++] = quint32(box.width());
+    key[n++] = quint32(box.height());
+    key[n++] = quint32(panel.rect.x());
+    key[n++] = quint32(panel.rect.y());
+    key[n++] = quint32(panel.rect.width());
+    key[n++] = quint32(panel.rect.height());
+    key[n++] = quint32(panel.state);
+    key[n++] = quint32(panel.lineWidth) | quint32(panel.midLineWidth) << 16;
+    key[n++] = quint32(panel.features) | quint32(panel.direction) << 16;
+    key[n++] = quint32(box.backgroundRole()) | quint32(box.foregroundRole()) << 16;
+    key[n++] = quint32(std::lround(dpr * 64));
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        if (role == QPalette::NoRole) continue;
+        const QBrush& brush = palette.brush(QPalette::ColorRole(role));
+        if (brush.style() != Qt::SolidPattern) return {};
+        key[n++] = brush.color().rgba();
     }
-    const QString text = Text();
-    QPainter painter(this);
-    const QRect r = rect();
-    QRect textRect = r;
-    if (hasFrame()) {
-        // A one-pixel border: two plain fills cost far less than an outline.
-        painter.fillRect(r, palette().color(QPalette::Mid));
-        painter.fillRect(r.adjusted(1, 1, -1, -1), palette().color(QPalette::Base));
-        textRect.adjust(2, 1, -2, -1);
-    } else {
-        painter.fillRect(r, palette().color(QPalette::Base));
+    const QString name(reinterpret_cast<const QChar*>(key.data()), int(n * 2));
+    QPixmap pixmap;
+    if (QPixmapCache::find(name, &pixmap)) return pixmap;
+    pixmap = QPixmap(box.size() * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(background.color());
+    {
+        // As a painter on the box starts.
+        QPainter painter(&pixmap);
+        painter.setPen(palette.color(box.foregroundRole()));
+        painter.setBackground(background);
+        painter.setFont(box.font());
+        style->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, &box);
     }
-    if (text.isEmpty()) return;
-    painter.setPen(palette().color(QPalette::Text));
-    const QStaticText& shown = laidOut(text);
-    const QSizeF size = shown.size();
-    // A text wider than its box shows its beginning, as an edit box does.
-    Qt::Alignment align = alignment() & Qt::AlignHorizontal_Mask;
-    if (size.width() > textRect.width()) {
-        align = Qt::AlignLeft;
-        painter.setClipRect(textRect);
-    }
-    qreal x = textRect.left();
-    if (align & Qt::AlignRight)
-        x = textRect.left() + textRect.width() - size.width();
-    else if (align & Qt::AlignHCenter)
-        x = textRect.left() + (textRect.width() - size.width()) / 2;
-    const qreal y = textRect.top() + (textRect.height() - size.height()) / 2;
-    painter.drawStaticText(QPointF(std::round(x), std::round(y)), shown);
+    QPixmapCache::insert(name, pixmap);
+    return pixmap;
 }
 
-const QStaticText& TextBox::laidOut(const QString& text) {
-    // The tables show a few hundred short texts (numbers, names) over and
-    // over: each is laid out once for every box of its font.
-    using Layouts = std::unordered_map<QString, QStaticText>;
-    // Never destroyed: freed at exit, after the application has let go of its
-    // fonts, the layouts would free their font engines too late.
-    static auto* const byFont = new std::unordered_map<QString, Layouts>;
-    if (!layouts_) layouts_ = &(*byFont)[font().key()];
-    auto it = layouts_->find(text);
-    if (it == layouts_->end()) {
-        if (layouts_->size() >= 4096) layouts_->clear();  // a bound, never reached in practice
-        QString line = text;
-        line.replace(u'\n', u' ').replace(u'\r', u' ');  // one line, as the box shows it
-        QStaticText laid(line);
-        laid.setTextFormat(Qt::PlainText);
-        laid.setPerformanceHint(QStaticText::AggressiveCaching);
-        laid.prepare(QTransform(), font());
-        it = layouts_->emplace(text, laid).first;
+}  // namespace
+
+// A text as the line edit lays out its own: one line, trailing spaces kept.
+struct TextBox::LaidOutText {
+    QTextLayout layout;
+    // The line edit centres the ink of a text taller than its font.
+    int inkHeight = 0;
+    bool rightToLeft = false;
+};
+
+struct TextBox::LaidOutTexts {
+    std::unordered_map<QString, std::unique_ptr<LaidOutText>> byText;
+};
+
+void TextBox::paintEvent(QPaintEvent* e) {
+    if (!paintShownText()) QLineEdit::paintEvent(e);
+}
+
+// A locked box without the focus shows only its panel and its text, drawn here
+// exactly where and as the line edit draws them, from a copy of the panel and
+// a shared layout of the text: the line edit lays the text out again and
+// measures its ink at every paint. Whatever else may show (a selection, a text
+// scrolled with the cursor, a style sheet, ...) is left to the line edit:
+// then nothing is drawn here and this returns false.
+bool TextBox::paintShownText() {
+    if (!isReadOnly() || hasFocus() || hasSelectedText() || echoMode() != Normal ||
+        !inputMask().isEmpty() || !placeholderText().isEmpty() || !actions().isEmpty() ||
+        testAttribute(Qt::WA_StyleSheet) || layoutDirection() != Qt::LeftToRight)
+        return false;
+    // A copy drawn at a fractional scale would not fall on the same pixels.
+    const qreal dpr = devicePixelRatioF();
+    if (dpr != std::floor(dpr)) return false;
+    const LaidOutText& laid = laidOut();
+    if (laid.rightToLeft) return false;
+
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    const QFontMetrics metrics = fontMetrics();
+    const int height = std::max(laid.inkHeight, metrics.height());
+    const Qt::Alignment align = QStyle::visualAlignment(Qt::LeftToRight, alignment());
+    int top = contents.y() + (contents.height() - height + 1) / 2;
+    if (align & Qt::AlignBottom)
+        top = contents.y() + contents.height() - height - VerticalMargin;
+    else if (align & Qt::AlignTop)
+        top = contents.y() + VerticalMargin;
+    const QRect line(contents.x() + HorizontalMargin, top, contents.width() - 2 * HorizontalMargin,
+                     height);
+    const QTextLine laidLine = laid.layout.lineAt(0);
+    const int used = qRound(laidLine.naturalTextWidth()) + 1;
+    if (used > line.width()) return false;
+    int scroll = 0;
+    switch (align & ~(Qt::AlignAbsolute | Qt::AlignVertical_Mask)) {
+        case Qt::AlignRight:
+            scroll = used - line.width() + 1;
+            break;
+        case Qt::AlignHCenter:
+            scroll = (used - line.width()) / 2;
+            break;
+        default:
+            break;
     }
-    return it->second;
+    const QPixmap back = panelOf(*this, panel, dpr);
+    if (back.isNull()) return false;
+
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, back);
+    painter.setClipRect(contents);
+    painter.setPen(palette().text().color());
+    // The line edit keeps the ascent in whole pixels, cut.
+    const int ascent = int(laidLine.ascent());
+    laid.layout.draw(&painter, line.topLeft() - QPoint(scroll, ascent - metrics.ascent()), {},
+                     contents);
+    return true;
+}
+
+const TextBox::LaidOutText& TextBox::laidOut() {
+    // The tables show a few hundred short texts (numbers, names) over and
+    // over: each is laid out once for every box of its font. Never destroyed:
+    // freed at exit, after the application has let go of its fonts, the
+    // layouts would free their font engines too late.
+    static auto* const byFont = new std::unordered_map<QString, LaidOutTexts>;
+    if (!layouts_) layouts_ = &(*byFont)[font().key()];
+    auto& byText = layouts_->byText;
+    const QString t = text();
+    auto it = byText.find(t);
+    if (it != byText.end()) return *it->second;
+    if (byText.size() >= 4096) byText.clear();  // a bound, never reached in practice
+    auto laid = std::make_unique<LaidOutText>();
+    laid->layout.setText(displayText());
+    laid->layout.setFont(font());
+    laid->layout.setCacheEnabled(true);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    laid->layout.setTextOption(option);
+    laid->layout.beginLayout();
+    laid->layout.createLine();
+    laid->layout.endLayout();
+    laid->inkHeight = fontMetrics().boundingRect(t).height();
+    laid->rightToLeft = t.isRightToLeft();
+    return *byText.emplace(t, std::move(laid)).first->second;
 }
 
 void TextBox::changeEvent(QEvent* e) {
@@ -278,7 +333,6 @@ void TextBox::changeEvent(QEvent* e) {
 }
 
 void TextBox::focusInEvent(QFocusEvent* e) {
-    flushText();
     QLineEdit::focusInEvent(e);
     Q_EMIT gotFocus();
 }

@@ -13,10 +13,7 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QPlainTextEdit>
-#include <QStaticText>
 #include <QTimer>
-
-#include <unordered_map>
 
 #include "forms/Control.h"
 
@@ -32,6 +29,8 @@ class Label : public QLabel, public Control {
     QString Caption() const { return text(); }
     // Runs Change when the caption differs from the one shown.
     void SetCaption(const QString& caption);
+    // Would bypass Change and the auto-size: captions go through SetCaption.
+    void setText(const QString&) = delete;
     Align Alignment() const { return align_; }
     void SetAlignment(Align align);
     void SetWordWrap(bool wrap) { QLabel::setWordWrap(wrap); }
@@ -69,20 +68,18 @@ class TextBox : public QLineEdit, public Control {
   public:
     explicit TextBox(QWidget* parent);
 
-    QString Text() const { return pending_ ? text_ : text(); }
+    QString Text() const { return text(); }
     // Runs Change whenever the text changes, by typing or from here.
     void SetText(const QString& t);
+    // Would bypass where SetText leaves the cursor: texts go through SetText.
+    void setText(const QString&) = delete;
     Align Alignment() const { return align_; }
     void SetAlignment(Align align);
     bool Locked() const { return isReadOnly(); }
-    void SetLocked(bool locked);
+    void SetLocked(bool locked) { setReadOnly(locked); }
     void SetBorder(bool border) { setFrame(border); }
 
     void copyFrom(const TextBox& other);
-
-    // Gives the line edit a text kept back (see SetText); every box's at once
-    // when assistive technology starts listening.
-    void flushText();
 
   Q_SIGNALS:
     void changed();
@@ -95,23 +92,19 @@ class TextBox : public QLineEdit, public Control {
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
-    void mousePressEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
 
   private:
-    const QStaticText& laidOut(const QString& text);
+    struct LaidOutText;
+    struct LaidOutTexts;
+    bool paintShownText();
+    const LaidOutText& laidOut();
 
     Align align_ = Align::Left;
-    // The texts laid out in this box's font, shared by all boxes of that font.
-    std::unordered_map<QString, QStaticText>* layouts_ = nullptr;
-    // A locked box without the focus only shows its text, which this class
-    // draws itself; the line edit, whose every new text costs a full text
-    // layout, gets it when the box is used or unlocked, or a screen reader
-    // listens. Then text_ is the box's text.
-    bool pending_ = false;
-    QString text_;
+    // The texts laid out in this box's font, shared by the boxes of that font.
+    LaidOutTexts* layouts_ = nullptr;
 };
 
 enum class ScrollBars { None = 0, Horizontal = 1, Vertical = 2, Both = 3 };
