@@ -89,6 +89,7 @@ class TstEntryGrid : public QObject {
     void separatorTypedKeepsRecordWhole_data();
     void separatorTypedKeepsRecordWhole();
     void validerDrawsTheDaysArrows();
+    void tabWalksTheBoxesToTypeInto();
 };
 
 void TstEntryGrid::showsStoredResults() {
@@ -689,6 +690,36 @@ void TstEntryGrid::validerDrawsTheDaysArrows() {
     QVERIFY(shown.filter(QRegularExpression(QStringLiteral("^[+-]"))).size() > 0);
     standings::AfficheEvol(m, 2);
     for (int i = 0; i < 20; ++i) QCOMPARE(m.ImEvol(i).ToolTipText(), shown[i]);
+}
+
+void TstEntryGrid::tabWalksTheBoxesToTypeInto() {
+    testing::TestProgram p;
+    p.writeResults("[Resultats]\r\n0101=C|1||2|0|||T\r\n");
+    Main& m = start(p);
+    m.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    entry::AfficheJournee(m, 1);
+    m.R1(0).setFocus();
+    QStringList walked;
+    const auto nameOf = [&m](QWidget* w) -> QString {
+        for (int i = 0; i < 38; ++i)
+            for (auto [name, array] :
+                 {std::pair{"R1", &m.R1}, std::pair{"R2", &m.R2}, std::pair{"CR1", &m.CR1},
+                  std::pair{"CJ1", &m.CJ1}, std::pair{"CJ2", &m.CJ2}, std::pair{"CR2", &m.CR2}})
+                if (array->at(i) == w)
+                    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+        return w ? QString::fromLatin1(w->metaObject()->className()) : QStringLiteral("none");
+    };
+    for (int n = 0; n < 9; ++n) {
+        walked << nameOf(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // Row 1 shows its home red card, whose focus shows the row's four card
+    // boxes; names and the tables' cells are passed by.
+    QCOMPARE(walked, (QStringList{"R1(0)", "R2(0)", "R1(1)", "R2(1)", "CR1(1)", "CJ1(1)", "CJ2(1)",
+                                  "CR2(1)", "R1(2)"}));
+    QCOMPARE(m.T1(0).focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(m.TPTS(0).focusPolicy(), Qt::ClickFocus);
 }
 
 #include "tst_entry_grid.moc"

@@ -11,6 +11,7 @@
 #include "app/Pictures.h"
 #include "app/Splach.h"
 #include "clubs/Blasons.h"
+#include "entry/EntryControls.h"
 #include "entry/JourneeCourante.h"
 #include "forms/Runtime.h"
 #include "panel/Dispatcher.h"
@@ -204,6 +205,7 @@ void MainLoad(Main& m) {
 
     // 11-13
     createEntryRows(m);
+    entry::chainTabOrder(m);
     createMonthButtons(m);
     createStandingsRows(m);
 

@@ -130,6 +130,18 @@ void EntryControls::buildEntry(Main& m) {
     Label25->SetVisible(false);
 }
 
+void chainTabOrder(Main& m) {
+    QWidget* previous = nullptr;
+    for (int i = 0; i <= 37; ++i) {
+        for (auto* array : {&m.R1, &m.R2, &m.CR1, &m.CJ1, &m.CJ2, &m.CR2}) {
+            forms::TextBox* box = array->at(i);
+            if (!box) continue;
+            if (previous) QWidget::setTabOrder(previous, box);
+            previous = box;
+        }
+    }
+}
+
 void wireEntry(Main& m) {
     // Through setWiring, the rows made at start-up get the handlers too.
     auto score = [&m](bool home) {

@@ -47,4 +47,8 @@ struct EntryControls {
 // Connects the controls' events to their handlers.
 void wireEntry(Main& m);
 
+// Tab goes through the rows in order: the two scores, then the card boxes
+// from left to right. Called once the rows exist.
+void chainTabOrder(Main& m);
+
 }  // namespace entry

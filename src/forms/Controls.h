@@ -76,7 +76,12 @@ class TextBox : public QLineEdit, public Control {
     Align Alignment() const { return align_; }
     void SetAlignment(Align align);
     bool Locked() const { return isReadOnly(); }
-    void SetLocked(bool locked) { setReadOnly(locked); }
+    // A locked box takes the focus from a click only: Tab passes it by, from
+    // one box the user can type into to the next.
+    void SetLocked(bool locked) {
+        setReadOnly(locked);
+        setFocusPolicy(locked ? Qt::ClickFocus : Qt::StrongFocus);
+    }
     void SetBorder(bool border) { setFrame(border); }
 
     void copyFrom(const TextBox& other);
