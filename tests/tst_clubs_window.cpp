@@ -1,5 +1,5 @@
 // The club summary box and the crest strip on the real window. The strip's
-// ticks are driven by the test: its timer is left enabled but never fires.
+// ticks are driven by the test (TestProgram's timer never fires by itself).
 #include <QtTest>
 
 #include "app/Season.h"
@@ -35,11 +35,8 @@ QByteArray record(const Fixture& f, const QString& home, const QString& away) {
         .toLatin1();
 }
 
-Main& started(TestProgram& p) {
-    Main& m = p.start();
-    m.Timer2->SetInterval(1000 * 1000 * 1000);  // ticks come from the test only
-    return m;
-}
+// The test program's strip moves only when the test ticks it.
+Main& started(TestProgram& p) { return p.start(); }
 
 // Ticks until the strip stops; the clubs the box showed, in order.
 QStringList runStrip(Main& m) {

@@ -47,6 +47,9 @@ Main& TestProgram::window() {
 
 Main& TestProgram::start() {
     Main& m = window();
+    // The crest strip moves only when a test ticks it (clubs::Timer2_Timer):
+    // a real 15 ms timer would move it during any wait of a test.
+    m.Timer2->SetInterval(1000 * 1000 * 1000);
     m.Load();
     return m;
 }
