@@ -33,7 +33,7 @@ QFont toQFont(const FontSpec& design) {
     // Sizes are points at the platform's 96 dots per inch, whatever the screen says,
     // so that texts fit the designed boxes; the stand-in for "MS Sans Serif" is a
     // little wider than that face, hence the narrower size.
-    const double scale = name.contains(QLatin1String("sans serif")) || name.isEmpty() ? 0.9 : 1.0;
+    const double scale = name.contains(QLatin1String("sans serif")) || name.isEmpty() ? 0.88 : 1.0;
     font.setPixelSize(std::max(1, int(std::lround(design.size * scale * 96.0 / 72.0))));
     font.setBold(design.bold);
     font.setItalic(design.italic);
