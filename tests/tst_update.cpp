@@ -11,6 +11,7 @@
 #include "forms/Runtime.h"
 #include "panel/Dispatcher.h"
 #include "platform/Dates.h"
+#include "standings/Classement.h"
 #include "support/HttpServer.h"
 #include "support/TestProgram.h"
 
@@ -134,14 +135,17 @@ class TstUpdate : public QObject {
     // --- The lock
 
     void lock_data() {
-        QTest::addColumn<int>("gap");
+        // The lock lasts 0.000694 day (59.96 s), not a whole minute.
+        QTest::addColumn<int>("gap");  // ms
         QTest::addColumn<bool>("fails");
         QTest::addColumn<bool>("secondRuns");
-        QTest::newRow("30 s") << 30 << false << false;
-        QTest::newRow("61 s") << 61 << false << true;
-        QTest::newRow("59 s") << 59 << false << false;
-        QTest::newRow("failed, then 30 s") << 30 << true << false;
-        QTest::newRow("failed, then 61 s") << 61 << true << true;
+        QTest::newRow("30 s") << 30000 << false << false;
+        QTest::newRow("61 s") << 61000 << false << true;
+        QTest::newRow("59 s") << 59000 << false << false;
+        QTest::newRow("59.95 s") << 59950 << false << false;
+        QTest::newRow("59.98 s") << 59980 << false << true;
+        QTest::newRow("failed, then 30 s") << 30000 << true << false;
+        QTest::newRow("failed, then 61 s") << 61000 << true << true;
     }
     void lock() {
         QFETCH(int, gap);
@@ -166,7 +170,7 @@ class TstUpdate : public QObject {
         QVERIFY(!m.BtN(9).Tag.isEmpty());
         const QString firstTag = m.BtN(9).Tag;
 
-        p.clock.advance(gap);
+        p.clock.set(p.clock.now().addMSecs(gap));
         m.Label10(1).SetVisible(true);
         clickUpdate(m);
         QCOMPARE(site.requestsFor(kResultsTarget), secondRuns ? 2 : 1);
@@ -658,6 +662,33 @@ class TstUpdate : public QObject {
         QCOMPARE(m.Frame5->Visible(), banner);
         QCOMPARE(m.Label27(0).Visible(), !banner);
         QCOMPARE(m.Label27(1).Visible(), !banner);
+    }
+
+    // --- The standings after a successful update
+
+    void successDrawsTheCurrentDaysArrows() {
+        Site site;
+        TestProgram p;
+        p.clock.set(at(2023, 10, 20, 12, 0));
+        p.writeResults("[Resultats]\r\n");
+        pointAt(p, site);
+        Main& m = startQuietly(p);
+        const int day = m.Label25->Caption().toInt();
+        QVERIFY(day >= 2);
+        // A big win on the current day only: the winner moves up that day.
+        site.publishResults(QStringLiteral("[Resultats]\r\n%1=A|||5|0|||B\r\n")
+                                .arg(day * 100, 4, 10, QLatin1Char('0'))
+                                .toLatin1());
+        for (int i = 0; i < 20; ++i) m.ImEvol(i).SetToolTipText(QString());
+
+        clickUpdate(m);
+
+        QStringList shown;
+        for (int i = 0; i < 20; ++i) shown << m.ImEvol(i).ToolTipText();
+        QVERIFY(!shown.contains(QString()));
+        QVERIFY(shown.filter(QRegularExpression(QStringLiteral("^[+-]"))).size() > 0);
+        standings::AfficheEvol(m, day);
+        for (int i = 0; i < 20; ++i) QCOMPARE(m.ImEvol(i).ToolTipText(), shown[i]);
     }
 
     // --- Bonus/malus points
