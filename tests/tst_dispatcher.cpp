@@ -88,7 +88,8 @@ void TstDispatcher::commonSteps() {
     QCOMPARE(!m.FraAP->Visible(), steps.aboutClosed);
     const bool gone = !m.Label10.exists(2) && !m.Label10.exists(5) && !m.Label10(1).Visible();
     QCOMPARE(gone, steps.matchDayButtonsGone);
-    if (!steps.matchDayButtonsGone) QCOMPARE(m.Label10(1).Visible(), tenShown);
+    // "Classement par Journée" builds the column; the others keep it as it was.
+    if (!steps.matchDayButtonsGone) QCOMPARE(m.Label10(1).Visible(), index == 10 || tenShown);
 }
 
 void TstDispatcher::printsOneLandscapePage() {

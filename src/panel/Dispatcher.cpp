@@ -11,6 +11,7 @@
 #include "panel/Update.h"
 #include "platform/Dates.h"
 #include "standings/Classement.h"
+#include "standings/Graphique.h"
 #include "standings/Possible.h"
 #include "standings/Rankings.h"
 #include "standings/Records.h"
@@ -96,7 +97,7 @@ Suite BonusMalus(Main& m) {
 }
 
 Suite ClassementParJournee(Main& m) {
-    return m.Label10.exists(1) && m.Label10(1).Visible() ? Suite::Stop : Suite::Continue;
+    return standings::openMatchDayColumn(m) ? Suite::Continue : Suite::Stop;
 }
 
 std::array<Block, 40> makeTable() {
@@ -124,6 +125,14 @@ std::array<Block, 40> makeTable() {
     at(9, 8, MiseAJour);
     at(21, 6, TableauComplet);
     at(24, 6, FermerLesPlus);
+    at(11, 8, [](Main& m) {
+        standings::FermerGraphique(m);
+        return Suite::Continue;
+    });
+    at(12, 8, [](Main& m) {
+        standings::Graphiques(m);
+        return Suite::Continue;
+    });
     for (auto [k, code] :
          {std::pair{2, "BC"}, std::pair{3, "BP"}, std::pair{5, "FP"}, std::pair{8, "GA"},
           std::pair{18, "MG"}, std::pair{22, "MP"}, std::pair{23, "MN"}}) {
@@ -256,6 +265,8 @@ void wireDispatcher(Main& m) {
         const int k = button.Index;
         QObject::connect(&button, &forms::Label::mouseMoved, &m,
                          [&m, k] { paintMatchDayButtons(m, k); });
+        QObject::connect(&button, &forms::Label::clicked, &m,
+                         [&m, k] { standings::Label10_Click(m, k); });
     });
     QObject::connect(&m, &Main::mouseMoved, &m, [&m] { windowBackground(m); });
     QObject::connect(m.Frame1, &forms::Frame::mouseMoved, &m, [&m] { paintMatchDayButtons(m, 0); });

@@ -5,6 +5,7 @@
 #include "app/Colours.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
+#include "standings/Graphique.h"
 #include "standings/Records.h"
 
 namespace standings {
@@ -321,6 +322,7 @@ void StandingsControls::stackStandings() {
 
 void wireStandings(Main& m) {
     wireRecords(m);
+    wireGraphique(m);
     // Negative points show red, whoever writes the cell.
     m.TPTS.setWiring([](forms::TextBox& box) {
         QObject::connect(&box, &forms::TextBox::changed, &box, [&box] {

@@ -1,0 +1,261 @@
+// The standings after a chosen match day and the rank-evolution graph on the
+// real window.
+#include <QtTest>
+
+#include "forms/Runtime.h"
+#include "panel/Dispatcher.h"
+#include "standings/Graphique.h"
+#include "support/TestProgram.h"
+
+using testing::TestProgram;
+
+namespace {
+
+constexpr forms::Bgr Yellow = 0x00FFFF;
+constexpr forms::Bgr Green = 0x00C000;
+
+// Day 1 and day 2 played (the home sides win), before the clock's date.
+const QByteArray TwoDays = [] {
+    QByteArray ini = "[Resultats]\r\n";
+    for (int d = 1; d <= 2; ++d)
+        for (int k = 0; k < 10; ++k)
+            ini += QByteArray("0") + char('0' + d) + '0' + char('0' + k) + "=" + char('A' + k) +
+                   "|||" + QByteArray::number(k % 3 + 1) + "|0|||" + char('K' + k) + "\r\n";
+    return ini;
+}();
+
+Main& started(TestProgram& p, const QDateTime& now, const QByteArray& results = TwoDays) {
+    p.clock.set(now);
+    p.writeResults(results);
+    Main& m = p.start();
+    m.Frame8->SetVisible(true);
+    return m;
+}
+
+void click(Main& m, int button) { panel::BtN_Click(m, button); }
+
+int barsShown(Main& m) {
+    int n = 0;
+    for (int k = 0; k < 38; ++k)
+        if (m.LabGraph.at(k) && m.LabGraph(k).Top() > 0) ++n;
+    return n;
+}
+
+}  // namespace
+
+class TstGraphWindow : public QObject {
+    Q_OBJECT
+  private Q_SLOTS:
+    void matchDayButtons_data();
+    void matchDayButtons();
+    void secondOpeningOnlyHidesPanels();
+    void matchDayStandings();
+    void reachableColumnKept();
+    void replayUpToToday();
+    void simulatedDaysComeAndGo();
+    void beforeTheSeason();
+    void barColours();
+    void favouriteThatIsNoClub();
+    void closingDuringTheReplay();
+};
+
+void TstGraphWindow::matchDayButtons_data() {
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("firstYellow");  // 39: none
+    QTest::newRow("before the season") << "0" << 1;
+    QTest::newRow("day 9") << "9" << 10;
+    QTest::newRow("every date passed") << "40" << 39;
+}
+
+void TstGraphWindow::matchDayButtons() {
+    QFETCH(QString, current);
+    QFETCH(int, firstYellow);
+    TestProgram p;
+    Main& m = started(p, QDateTime(QDate(2023, 10, 12), QTime(12, 0)));
+    m.Label25->SetCaption(current);
+    click(m, 10);
+    for (int J = 1; J <= 38; ++J) {
+        QVERIFY(m.Label10(J).Visible());
+        QCOMPARE(m.Label10(J).Caption(), QString::number(J));
+        QCOMPARE(m.Label10(J).Top(), 300 + 220 * (J - 1));
+        QCOMPARE(m.Label10(J).ForeColor(), J >= firstYellow ? Yellow : Green);
+    }
+    // Any other command takes the column away; 19 and 29 keep it.
+    click(m, 19);
+    QVERIFY(m.Label10.exists(38));
+    click(m, 4);
+    QVERIFY(!m.Label10.exists(2) && !m.Label10(1).Visible());
+}
+
+void TstGraphWindow::secondOpeningOnlyHidesPanels() {
+    TestProgram p;
+    Main& m = started(p, QDateTime(QDate(2023, 10, 12), QTime(12, 0)));
+    click(m, 10);
+    m.Label10(5).SetCaption(QStringLiteral("kept"));
+    m.FraPlus->SetVisible(true);
+    m.Frame12->SetVisible(true);
+    click(m, 10);
+    QCOMPARE(m.Label10(5).Caption(), QStringLiteral("kept"));
+    QVERIFY(!m.FraPlus->Visible());
+    QVERIFY(!m.Frame12->Visible());
+    QVERIFY(!m.FraDon->Visible());
+}
+
+void TstGraphWindow::matchDayStandings() {
+    TestProgram p;
+    Main& m = started(p, QDateTime(QDate(2023, 10, 12), QTime(12, 0)));
+    click(m, 10);
+    m.Frame8->SetVisible(false);
+    QTest::mouseClick(&m.Label10(1), Qt::LeftButton);
+    QVERIFY(m.Frame8->Visible());
+    QCOMPARE(m.Label12->Caption(), QStringLiteral("Classement à la Journée N°1"));
+    QCOMPARE(m.Label1->Tag, QStringLiteral("1"));  // the entry grid shows that day
+    QCOMPARE(m.TPTS(0).Text(), QStringLiteral("3"));
+    QCOMPARE(m.MJ(0).Text(), QStringLiteral("1"));
+    QVERIFY(m.ImEvol(0).ToolTipText().isEmpty());  // day 1 has no arrows
+
+    QTest::mouseClick(&m.Label10(2), Qt::LeftButton);
+    QCOMPARE(m.Label12->Caption(), QStringLiteral("Classement à la Journée N°2"));
+    QCOMPARE(m.MJ(0).Text(), QStringLiteral("2"));
+    QVERIFY(!m.ImEvol(0).ToolTipText().isEmpty());
+
+    // Refused while another computation lets events run.
+    {
+        Main::LongWork busy(m);
+        QTest::mouseClick(&m.Label10(1), Qt::LeftButton);
+    }
+    QCOMPARE(m.Label12->Caption(), QStringLiteral("Classement à la Journée N°2"));
+}
+
+void TstGraphWindow::reachableColumnKept() {
+    TestProgram p;
+    Main& m = started(p, QDateTime(QDate(2023, 10, 12), QTime(12, 0)));
+    click(m, 10);
+    click(m, 29);
+    QVERIFY(m.LabPosPoss->Visible());
+    QTest::mouseClick(&m.Label10(1), Qt::LeftButton);
+    QVERIFY(m.LabPosPoss->Visible());
+    QVERIFY(m.TpoT(19).Visible());
+    QCOMPARE(m.Label12->Caption(), QStringLiteral("Classement à la Journée N°1"));
+}
+
+void TstGraphWindow::replayUpToToday() {
+    // 12/10/2023: match days 1 to 9 are past.
+    TestProgram p;
+    Main& m = started(p, QDateTime(QDate(2023, 10, 12), QTime(12, 0)));
+    const QString title = m.Label12->Caption();
+    click(m, 12);
+    QVERIFY(m.Frame4->Visible());
+    QVERIFY(!m.Picture1->Visible());
+    for (int J = 1; J <= 38; ++J) QCOMPARE(m.ClassJournee[size_t(J)].isEmpty(), J > 9);
+    QCOMPARE(m.ClassJournee[1].count(u'|'), 20);
+    QCOMPARE(m.List4->ListCount(), 20);
+    QCOMPARE(m.List4->List(3), m.saison.NomEQU[3]);
+    QCOMPARE(m.List4->Text(), m.Tclass(0).Text());  // no favourite: the leader
+    QCOMPARE(m.Label13->Caption(),
+             QStringLiteral("Evolution du classement de : ") + m.Tclass(0).Text());
+    QCOMPARE(barsShown(m), 9);
+    QCOMPARE(m.LabGraph(37).Left(), m.LabGraph(0).Left() + 37 * 310);
+    QCOMPARE(m.LabJR(37).Caption(), QStringLiteral("38"));
+    QCOMPARE(m.Label12->Caption(), title);
+    QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
+
+    click(m, 11);
+    QVERIFY(!m.Frame4->Visible());
+    QVERIFY(m.Picture1->Visible());
+}
+
+void TstGraphWindow::simulatedDaysComeAndGo() {
+    TestProgram p;
+    Main& m = started(p, QDateTime(QDate(2023, 10, 12), QTime(12, 0)));
+    click(m, 12);
+    m.Check3->SetValue(1);
+    for (int J = 1; J <= 38; ++J) QVERIFY(!m.ClassJournee[size_t(J)].isEmpty());
+    QCOMPARE(barsShown(m), 38);
+    m.Check3->SetValue(0);
+    QVERIFY(m.ClassJournee[10].isEmpty());
+    QCOMPARE(barsShown(m), 9);
+}
+
+void TstGraphWindow::beforeTheSeason() {
+    TestProgram p;
+    Main& m = started(p, QDateTime(QDate(2023, 7, 1), QTime(12, 0)));
+    click(m, 12);
+    for (int J = 1; J <= 38; ++J) QVERIFY(m.ClassJournee[size_t(J)].isEmpty());
+    QCOMPARE(barsShown(m), 0);
+    QVERIFY(m.List4->ListIndex() >= 0);
+    QVERIFY(m.Label13->Caption().startsWith(QStringLiteral("Evolution du classement de : ")));
+}
+
+void TstGraphWindow::barColours() {
+    TestProgram p;
+    Main& m = started(p, QDateTime(QDate(2023, 10, 12), QTime(12, 0)));
+    click(m, 12);
+    // Ranks given by hand: the bars follow the snapshots.
+    const QString club = m.saison.NomEQU[0];
+    QStringList others;
+    for (int i = 1; i < 20; ++i) others << m.saison.NomEQU[size_t(i)];
+    const auto at = [&](int rank) {
+        QStringList order = others;
+        order.insert(rank - 1, club);
+        return u'|' + order.join(u'|');
+    };
+    m.ClassJournee[1] = at(1);
+    m.ClassJournee[2] = at(2);
+    m.ClassJournee[3] = at(17);
+    m.ClassJournee[4] = at(18);
+    m.ClassJournee[5] = at(20);
+    m.List4->SetListIndex(0);
+    standings::List4_Click(m);
+    const struct {
+        int bar, rank;
+        forms::Bgr colour;
+    } rows[] = {{0, 1, 0x00C000},
+                {1, 2, 0x800000},
+                {2, 17, 0x800000},
+                {3, 18, 0x0000FF},
+                {4, 20, 0x0000FF}};
+    for (const auto& r : rows) {
+        const forms::Label& bar = m.LabGraph(r.bar);
+        QCOMPARE(bar.Caption(), QString::number(r.rank));
+        QCOMPARE(bar.Height(), (20 - r.rank) * 350 + 200);
+        QCOMPARE(bar.Top() + bar.Height(), 8800);
+        QCOMPARE(bar.BackColor(), r.colour);
+    }
+    QCOMPARE(m.Image4->Picture().cacheKey(), m.ImBlas(0).Picture().cacheKey());
+}
+
+void TstGraphWindow::favouriteThatIsNoClub() {
+    TestProgram p;
+    Main& m = started(p, QDateTime(QDate(2023, 10, 12), QTime(12, 0)));
+    m.EqPref = QStringLiteral("Club disparu");
+    click(m, 12);
+    QCOMPARE(m.List4->ListIndex(), -1);
+    QCOMPARE(m.Label13->Caption(), QStringLiteral("Chargement..."));
+    QCOMPARE(barsShown(m), 0);
+    QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
+}
+
+void TstGraphWindow::closingDuringTheReplay() {
+    TestProgram p;
+    Main& m = started(p, QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
+    click(m, 10);
+    QVERIFY(m.Label12->Caption().isEmpty());
+    int computed = 0;
+    // The user's clicks, as the replay lets events run during its first day.
+    QTimer::singleShot(0, &m, [&] {
+        ++computed;
+        QTest::mouseClick(&m.Label10(1), Qt::LeftButton);  // refused meanwhile
+        panel::BtN_Click(m, 11);
+    });
+    click(m, 12);
+    QVERIFY(!m.Frame4->Visible());
+    QCOMPARE(computed, 1);
+    // Stopped after the day in progress: the later days have no snapshot.
+    QVERIFY(!m.ClassJournee[1].isEmpty());
+    QVERIFY(m.ClassJournee[38].isEmpty());
+    QVERIFY(m.Label12->Caption().isEmpty());  // the match-day button was refused
+}
+
+QTEST_MAIN(TstGraphWindow)
+#include "tst_graph_window.moc"
