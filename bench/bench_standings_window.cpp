@@ -7,7 +7,13 @@
 #include <QStringList>
 
 #include "app/Season.h"
+#include "clubs/Blasons.h"
+#include "clubs/Resume.h"
 #include "standings/Classement.h"
+#include "standings/Graphique.h"
+#include "standings/Possible.h"
+#include "standings/Rankings.h"
+#include "standings/RecordsCore.h"
 #include "support/TestProgram.h"
 
 namespace {
@@ -83,6 +89,84 @@ void BM_AfficheEvol(benchmark::State& state) {
     for (auto _ : state) standings::AfficheEvol(*f.m, 38);
 }
 BENCHMARK(BM_AfficheEvol)->Unit(benchmark::kMillisecond);
+
+// A ranking by one statistic, two codes in turn so that the rows move.
+void BM_ClasserPar(benchmark::State& state) {
+    Fenetre f;
+    int n = 0;
+    for (auto _ : state)
+        standings::ClasserPar(*f.m, n++ % 2 ? QStringLiteral("BC") : QStringLiteral("BP"));
+}
+BENCHMARK(BM_ClasserPar)->Unit(benchmark::kMillisecond);
+
+// The reachable-places column shown over the season's standings.
+void BM_ClassementPossible(benchmark::State& state) {
+    Fenetre f;
+    f.p.dialogs.answers.clear();
+    for (auto _ : state) {
+        standings::ClassementPossible(*f.m);  // shown
+        state.PauseTiming();
+        standings::ClassementPossible(*f.m);  // hidden again
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClassementPossible)->Unit(benchmark::kMillisecond);
+
+// The graph's whole replay: 38 computations written into the grid.
+void BM_ChargeGraphique(benchmark::State& state) {
+    Fenetre f;
+    f.p.clock.set(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
+    f.m->Frame4->SetVisible(true);
+    for (auto _ : state) standings::ChargeGraphique(*f.m);
+}
+BENCHMARK(BM_ChargeGraphique)->Unit(benchmark::kMillisecond);
+
+// One club's bars drawn, two clubs in turn.
+void BM_List4_Click(benchmark::State& state) {
+    Fenetre f;
+    f.p.clock.set(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
+    f.m->Frame4->SetVisible(true);
+    standings::ChargeGraphique(*f.m);
+    int n = 0;
+    for (auto _ : state) f.m->List4->SetListIndex(n++ % 2 ? 3 : 4);
+}
+BENCHMARK(BM_List4_Click)->Unit(benchmark::kMillisecond);
+
+// The summary box filled for another club.
+void BM_AfficheResumeEquipe(benchmark::State& state) {
+    Fenetre f;
+    int n = 0;
+    for (auto _ : state) clubs::AfficheResumeEquipe(*f.m, f.m->saison.NomEQU[size_t(n++ % 20)]);
+}
+BENCHMARK(BM_AfficheResumeEquipe)->Unit(benchmark::kMicrosecond);
+
+// One tick of the crest strip over its whole run, the summary box following
+// the crests that pass the middle.
+void BM_Timer2_Tick(benchmark::State& state) {
+    Fenetre f;
+    for (auto _ : state) {
+        if (!f.m->Timer2->Enabled()) {
+            state.PauseTiming();
+            clubs::AfficheBlasons(*f.m);
+            state.ResumeTiming();
+        }
+        clubs::Timer2_Timer(*f.m);
+    }
+}
+BENCHMARK(BM_Timer2_Tick)->Unit(benchmark::kMicrosecond);
+
+// The records and the cards report over a full season, in the core.
+void BM_SeasonRecords(benchmark::State& state) {
+    Fenetre f;
+    for (auto _ : state) benchmark::DoNotOptimize(standings::seasonRecords(f.m->saison, f.m->ini));
+}
+BENCHMARK(BM_SeasonRecords)->Unit(benchmark::kMicrosecond);
+
+void BM_CardsReport(benchmark::State& state) {
+    Fenetre f;
+    for (auto _ : state) benchmark::DoNotOptimize(standings::cardsReport(f.m->ini));
+}
+BENCHMARK(BM_CardsReport)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
