@@ -125,14 +125,18 @@ std::array<Block, 40> makeTable() {
     at(9, 8, MiseAJour);
     at(21, 6, TableauComplet);
     at(24, 6, FermerLesPlus);
-    at(11, 8, [](Main& m) {
-        standings::FermerGraphique(m);
-        return Suite::Continue;
-    });
-    at(12, 8, [](Main& m) {
-        standings::Graphiques(m);
-        return Suite::Continue;
-    });
+    // Blocks that always let the sequence go on.
+    auto goesOn = [](void (*block)(Main&)) {
+        return [block](Main& m) {
+            block(m);
+            return Suite::Continue;
+        };
+    };
+    at(11, 8, goesOn(standings::FermerGraphique));
+    at(12, 8, goesOn(standings::Graphiques));
+    at(19, 6, goesOn(standings::FermerClassements));
+    at(20, 6, goesOn(standings::Classements));
+    at(29, 6, goesOn(standings::ClassementPossible));
     for (auto [k, code] :
          {std::pair{2, "BC"}, std::pair{3, "BP"}, std::pair{5, "FP"}, std::pair{8, "GA"},
           std::pair{18, "MG"}, std::pair{22, "MP"}, std::pair{23, "MN"}}) {
@@ -142,18 +146,6 @@ std::array<Block, 40> makeTable() {
             return Suite::Continue;
         });
     }
-    at(19, 6, [](Main& m) {
-        standings::FermerClassements(m);
-        return Suite::Continue;
-    });
-    at(20, 6, [](Main& m) {
-        standings::Classements(m);
-        return Suite::Continue;
-    });
-    at(29, 6, [](Main& m) {
-        standings::ClassementPossible(m);
-        return Suite::Continue;
-    });
     at(25, 6, LesPlus);
     for (int k : {35, 36, 37}) at(k, 4, Imprimer);
     at(6, 7, APropos);
