@@ -29,6 +29,8 @@ class TstForms : public QObject {
     void sortedListInsertsAfterEqualTexts();
     void choosingFromCodeRunsClick();
     void checkBoxValueFromCodeRunsClick();
+    void comboBoxEntriesAreNotChosen_data();
+    void comboBoxEntriesAreNotChosen();
     void labelChangeOnlyWhenCaptionDiffers();
     void textBoxChangeFromCodeAndTyping();
     void loadedElementCopiesTheDesignHidden();
@@ -91,6 +93,35 @@ void TstForms::checkBoxValueFromCodeRunsClick() {
     box.SetValue(0);
     QCOMPARE(clicks.count(), 2);
     QCOMPARE(box.Value(), 0);
+}
+
+void TstForms::comboBoxEntriesAreNotChosen_data() {
+    QTest::addColumn<bool>("editable");
+    QTest::newRow("editable") << true;
+    QTest::newRow("list only") << false;
+}
+
+void TstForms::comboBoxEntriesAreNotChosen() {
+    QFETCH(bool, editable);
+    QWidget w;
+    ComboBox combo(&w);
+    combo.setEditable(editable);
+    if (editable) combo.setEditText(QStringLiteral("tapé"));
+    combo.AddItem(QStringLiteral("AS Corvelle"));
+    combo.AddItem(QStringLiteral("US Valmoreau"));
+    QCOMPARE(combo.ListCount(), 2);
+    QCOMPARE(combo.ListIndex(), -1);
+    QCOMPARE(combo.Text(), editable ? QStringLiteral("tapé") : QString());
+    combo.SetListIndex(1);
+    combo.AddItem(QStringLiteral("SO Vaudrelle"));
+    QCOMPARE(combo.Text(), QStringLiteral("US Valmoreau"));
+    combo.Clear();
+    QCOMPARE(combo.ListCount(), 0);
+    QCOMPARE(combo.Text(), QString());
+    if (!editable) return;
+    combo.setEditText(QStringLiteral("tapé"));
+    combo.Clear();  // an empty list too
+    QCOMPARE(combo.Text(), QString());
 }
 
 void TstForms::labelChangeOnlyWhenCaptionDiffers() {

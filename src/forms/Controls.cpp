@@ -455,6 +455,21 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent), Control(this) {
     connect(this, qOverload<int>(&QComboBox::activated), this, [this] { Q_EMIT clicked(); });
 }
 
+void ComboBox::AddItem(const QString& text) {
+    // Qt chooses the first entry of an empty list; the toolkit chooses none.
+    const int index = currentIndex();
+    const QString shown = currentText();
+    addItem(text);
+    if (currentIndex() == index) return;
+    setCurrentIndex(index);
+    if (isEditable()) setEditText(shown);
+}
+
+void ComboBox::Clear() {
+    clear();
+    if (isEditable()) setEditText(QString());
+}
+
 void ComboBox::mouseMoveEvent(QMouseEvent* e) {
     QComboBox::mouseMoveEvent(e);
     emitMove(this, e);

@@ -173,12 +173,15 @@ class ListBox : public QListWidget, public Control {
     bool sorted_ = false;
 };
 
+// A combo box; editable, its Text is what its box holds.
 class ComboBox : public QComboBox, public Control {
     Q_OBJECT
   public:
     explicit ComboBox(QWidget* parent);
-    void AddItem(const QString& text) { addItem(text); }
-    void Clear() { clear(); }
+    // Adds an entry without choosing it: the box keeps its text.
+    void AddItem(const QString& text);
+    // Empties the list and the box.
+    void Clear();
     int ListCount() const { return count(); }
     QString List(int index) const { return itemText(index); }
     int ListIndex() const { return currentIndex(); }

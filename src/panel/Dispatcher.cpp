@@ -8,6 +8,7 @@
 #include "app/Main.h"
 #include "entry/Saisie.h"
 #include "forms/Runtime.h"
+#include "panel/Sending.h"
 #include "panel/Update.h"
 #include "platform/Dates.h"
 #include "standings/Classement.h"
@@ -90,12 +91,6 @@ Suite Partenaires(Main& m) {
     return Suite::Stop;
 }
 
-Suite BonusMalus(Main& m) {
-    if (!m.List8->Visible()) return Suite::Continue;
-    m.List8->SetVisible(false);
-    return Suite::Stop;
-}
-
 Suite ClassementParJournee(Main& m) {
     return standings::openMatchDayColumn(m) ? Suite::Continue : Suite::Stop;
 }
@@ -152,7 +147,14 @@ std::array<Block, 40> makeTable() {
     at(10, 9, ClassementParJournee);
     at(16, 8, Partenaires);
     at(27, 3, Configuration);
+    // Sending panel, bonus/malus, dated backup, contributor mode.
+    at(13, 8, ExpeFichier);
+    at(14, 8, Envoyer);
+    at(15, 6, FermerExpedition);
+    at(30, 8, Inserer);
     at(31, 4, BonusMalus);
+    at(32, 4, Sauvegarde);
+    at(39, 2, DreamTeam);
     return t;
 }
 

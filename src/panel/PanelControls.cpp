@@ -5,6 +5,7 @@
 #include "app/Constants.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
+#include "panel/Sending.h"
 
 namespace panel {
 
@@ -398,6 +399,6 @@ void PanelControls::buildPanel(Main& m) {
     buildButtons(m);
 }
 
-void wirePanel(Main& m) { (void)m; }
+void wirePanel(Main& m) { wireSending(m); }
 
 }  // namespace panel

@@ -84,11 +84,12 @@ MsgAnswer QtDialogs::msgBox(const QString& prompt, MsgButtons buttons, MsgIcon i
                : (buttons == MsgButtons::OkCancel ? MsgAnswer::Cancel : MsgAnswer::No);
 }
 
-QString QtDialogs::inputBox(const QString& prompt, const QString& title,
-                            const QString& defaultText) {
+QString QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                            InputEcho echo) {
     bool ok = false;
-    const QString text = QInputDialog::getText(owner(), title.isEmpty() ? programTitle() : title,
-                                               prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(
+        owner(), title.isEmpty() ? programTitle() : title, prompt,
+        echo == InputEcho::Masked ? QLineEdit::Password : QLineEdit::Normal, defaultText, &ok);
     return ok ? text : QString();
 }
 

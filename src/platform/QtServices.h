@@ -16,8 +16,8 @@ class QtDialogs : public Dialogs {
   public:
     MsgAnswer msgBox(const QString& prompt, MsgButtons buttons, MsgIcon icon,
                      const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title,
-                     const QString& defaultText) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                     InputEcho echo) override;
 };
 
 class DesktopShell : public Shell {

@@ -21,6 +21,8 @@ class Clock {
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Critical, Question, Exclamation, Information };
 enum class MsgAnswer { Ok, Cancel, Yes, No };
+// How the input box shows what is typed: as typed, or masked (a password).
+enum class InputEcho { Normal, Masked };
 
 class Dialogs {
   public:
@@ -30,7 +32,8 @@ class Dialogs {
                              MsgIcon icon = MsgIcon::None, const QString& title = {}) = 0;
     // Returns "" when the user cancels, as the platform's input box does.
     virtual QString inputBox(const QString& prompt, const QString& title = {},
-                             const QString& defaultText = {}) = 0;
+                             const QString& defaultText = {},
+                             InputEcho echo = InputEcho::Normal) = 0;
 };
 
 class Shell {

@@ -26,8 +26,11 @@ platform::MsgAnswer ScriptedDialogs::msgBox(const QString& prompt, platform::Msg
     return platform::MsgAnswer::Ok;
 }
 
-QString ScriptedDialogs::inputBox(const QString& prompt, const QString&, const QString&) {
+QString ScriptedDialogs::inputBox(const QString& prompt, const QString&, const QString&,
+                                  platform::InputEcho echo) {
     prompts << prompt;
+    echoes << echo;
+    if (whileShown) whileShown();
     if (inputs.empty()) return {};
     const QString s = inputs.front();
     inputs.pop_front();

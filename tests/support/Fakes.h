@@ -37,15 +37,16 @@ class ScriptedDialogs : public platform::Dialogs {
     };
     platform::MsgAnswer msgBox(const QString& prompt, platform::MsgButtons buttons,
                                platform::MsgIcon icon, const QString& title) override;
-    QString inputBox(const QString& prompt, const QString& title,
-                     const QString& defaultText) override;
+    QString inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                     platform::InputEcho echo) override;
 
     std::deque<platform::MsgAnswer> answers;
     // Runs while a box is up, as the user acting behind it.
     std::function<void()> whileShown;
     std::deque<QString> inputs;
     QList<Shown> shown;
-    QStringList prompts;  // input box prompts
+    QStringList prompts;                // input box prompts
+    QList<platform::InputEcho> echoes;  // and how each showed the typing
 };
 
 class RecordingShell : public platform::Shell {
