@@ -5,6 +5,8 @@
 #include "app/Constants.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
+#include "panel/Community.h"
+#include "panel/Donateurs.h"
 
 namespace panel {
 
@@ -398,6 +400,9 @@ void PanelControls::buildPanel(Main& m) {
     buildButtons(m);
 }
 
-void wirePanel(Main& m) { (void)m; }
+void wirePanel(Main& m) {
+    wireDonateurs(m);
+    wireCommunity(m);
+}
 
 }  // namespace panel
