@@ -18,5 +18,6 @@ constexpr int NbMatches = 380;
 
 constexpr int VersionMajor = CHAMPIONNAT_VERSION_MAJOR;
 constexpr int VersionMinor = CHAMPIONNAT_VERSION_MINOR;
+constexpr int VersionRevision = CHAMPIONNAT_VERSION_REVISION;
 
 }  // namespace app

@@ -8,6 +8,8 @@
 #include "app/Main.h"
 #include "entry/Saisie.h"
 #include "forms/Runtime.h"
+#include "panel/Community.h"
+#include "panel/Donateurs.h"
 #include "panel/Sending.h"
 #include "panel/Update.h"
 #include "platform/Dates.h"
@@ -70,27 +72,6 @@ Suite TableauComplet(Main& m) {
     return Suite::Continue;
 }
 
-// The stops of the panel toggles: a second click closes the panel and ends the run.
-// Opening the panels comes with their own blocks.
-Suite Configuration(Main& m) {
-    if (!m.FraCon->Visible()) return Suite::Continue;
-    m.FraCon->SetVisible(false);
-    return Suite::Stop;
-}
-
-Suite APropos(Main& m) {
-    if (!m.FraAP->Visible()) return Suite::Continue;
-    m.FraAP->SetVisible(false);
-    m.Frame12->SetVisible(true);
-    return Suite::Stop;
-}
-
-Suite Partenaires(Main& m) {
-    if (!m.FraDon->Visible()) return Suite::Continue;
-    m.FraDon->SetVisible(false);
-    return Suite::Stop;
-}
-
 Suite ClassementParJournee(Main& m) {
     return standings::openMatchDayColumn(m) ? Suite::Continue : Suite::Stop;
 }
@@ -143,10 +124,7 @@ std::array<Block, 40> makeTable() {
     }
     at(25, 6, LesPlus);
     for (int k : {35, 36, 37}) at(k, 4, Imprimer);
-    at(6, 7, APropos);
     at(10, 9, ClassementParJournee);
-    at(16, 8, Partenaires);
-    at(27, 3, Configuration);
     // Sending panel, bonus/malus, dated backup, contributor mode.
     at(13, 8, ExpeFichier);
     at(14, 8, Envoyer);
@@ -155,6 +133,13 @@ std::array<Block, 40> makeTable() {
     at(31, 4, BonusMalus);
     at(32, 4, Sauvegarde);
     at(39, 2, DreamTeam);
+    // Partners and donors, about and configuration panels.
+    at(6, 7, APropos);
+    at(16, 8, Partenaires);
+    at(17, 6, FermerPartenaires);
+    at(26, 6, FermerAPropos);
+    at(27, 3, Configuration);
+    at(28, 6, FermerConfiguration);
     return t;
 }
 
@@ -267,6 +252,7 @@ void wireDispatcher(Main& m) {
     QObject::connect(m.FraDon, &forms::Frame::mouseMoved, &m, [&m] {
         paintUpdateGrey(m);
         paintMatchDayButtons(m, 0);
+        FraDon_MouseMove(m);
     });
     for (forms::Frame* frame : {m.Frame4, m.Frame6, m.FraCon, m.FraPlus, m.FraPlanning}) {
         QObject::connect(frame, &forms::Frame::mouseMoved, &m, [&m] {

@@ -1,9 +1,16 @@
 #pragma once
-// The partners-and-donors list.
+// The partners-and-donors panel: the donors list, its ticker and the donation
+// page.
+
+#include "panel/Dispatcher.h"
 
 class Main;
 
 namespace panel {
+
+// Downloads the donors list when the local one is missing or half a day old,
+// fills List5 and starts the ticker.
+void ChargeDonateurs(Main& m);
 
 // Downloads the donors list again; when that succeeds, opens the
 // partners-and-donors panel.
@@ -11,5 +18,23 @@ void MajDonateurs(Main& m);
 
 // Stops the donors ticker.
 void StopDefilDon(Main& m);
+
+// One step of the ticker (Timer1's tick).
+void Timer1_Timer(Main& m);
+
+// The pointer over the panel's background: the ticker goes on.
+void FraDon_MouseMove(Main& m);
+
+// Block 16, "Partenaires et Donateurs": opens the panel, or closes it and stops.
+Suite Partenaires(Main& m);
+// Block 17, its "Fermer".
+Suite FermerPartenaires(Main& m);
+
+// The tracking aid's row lines span the main table alone, or with Frame7 when
+// it is shown.
+void fitRowLines(Main& m, bool withFrame7);
+
+// Connects the ticker, Label18 and the donation picture.
+void wireDonateurs(Main& m);
 
 }  // namespace panel

@@ -5,6 +5,8 @@
 #include "app/Constants.h"
 #include "app/Main.h"
 #include "app/Pictures.h"
+#include "panel/Community.h"
+#include "panel/Donateurs.h"
 #include "panel/Sending.h"
 
 namespace panel {
@@ -399,6 +401,10 @@ void PanelControls::buildPanel(Main& m) {
     buildButtons(m);
 }
 
-void wirePanel(Main& m) { wireSending(m); }
+void wirePanel(Main& m) {
+    wireSending(m);
+    wireDonateurs(m);
+    wireCommunity(m);
+}
 
 }  // namespace panel
