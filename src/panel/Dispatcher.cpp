@@ -6,6 +6,7 @@
 #include "app/Colours.h"
 #include "app/Constants.h"
 #include "app/Main.h"
+#include "clubs/Sheet.h"
 #include "entry/Saisie.h"
 #include "forms/Runtime.h"
 #include "panel/Update.h"
@@ -152,6 +153,19 @@ std::array<Block, 40> makeTable() {
     at(16, 8, Partenaires);
     at(27, 3, Configuration);
     at(31, 4, BonusMalus);
+    at(33, 4, [](Main& m) {
+        clubs::AffichePlanning(m);
+        return Suite::Continue;
+    });
+    at(34, 4, [](Main& m) {
+        m.FraPlanning->SetVisible(false);
+        return Suite::Continue;
+    });
+    at(38, 4, [](Main& m) {
+        m.BtN(33).Tag = m.List4->Text();
+        clubs::AffichePlanning(m);
+        return Suite::Continue;
+    });
     return t;
 }
 
