@@ -82,6 +82,7 @@ class TstSheetWindow : public QObject {
     void listChoiceLeavesTheNextOpening();
     void everyOpeningRebuilds();
     void beforeTheSeason();
+    void noMatchPlayedClearsTheFigures();
     void disc_data();
     void disc();
     void cardBoxes_data();
@@ -295,6 +296,23 @@ void TstSheetWindow::beforeTheSeason() {
     QCOMPARE(m.Label29(10).Caption(), QStringLiteral("Buts Encaissés: 0"));
     QCOMPARE(m.Label29(5).Caption(), QStringLiteral("Cartons Rouges: 0"));
     QCOMPARE(m.Label29(6).Caption(), QStringLiteral("Cartons Jaunes: 0"));
+    QCOMPARE(m.Label29(11).Caption(), QStringLiteral("% par match"));
+    QCOMPARE(m.Label29(12).Caption(), QStringLiteral("% par match"));
+}
+
+void TstSheetWindow::noMatchPlayedClearsTheFigures() {
+    // Not the figures of the club shown before.
+    TestProgram p;
+    const Fixture played = rowsOf(u'B')[0];  // at home
+    Main& m = started(p, results(record(played, QStringLiteral("||2|0||"))));
+    const QChar idle = played.away == u'C' ? u'D' : u'C';
+    openOn(m, m.saison.NomEQU[1]);
+    QVERIFY(m.LabVic(4).Visible());
+    QCOMPARE(m.Label29(11).Caption(), QStringLiteral("2,0 par match."));
+    const QString unplayed = m.saison.NomEQU[size_t(idle.unicode() - 'A')];
+    openOn(m, unplayed);
+    for (int n = 0; n < 5; ++n)
+        QVERIFY(!m.LabVic(n).Visible() && !m.LabNUL(n).Visible() && !m.LabDEF(n).Visible());
     QCOMPARE(m.Label29(11).Caption(), QStringLiteral("% par match"));
     QCOMPARE(m.Label29(12).Caption(), QStringLiteral("% par match"));
 }
