@@ -22,6 +22,8 @@ void prepare(Main& m) {
     m.Label27(1).SetVisible(false);
     m.Label28->SetCaption(QStringLiteral("avis"));
     m.Frame11->SetVisible(true);
+    // Running, but it never ticks by itself: "Aide" lets window events run.
+    m.Timer2->SetInterval(1000 * 1000 * 1000);
     m.Timer2->SetEnabled(true);
     m.Frame9->SetLeft(1000);
     m.FraCon->SetVisible(true);
