@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include "WindowBench.h"
 #include "app/Season.h"
 #include "clubs/Blasons.h"
 #include "clubs/Resume.h"
@@ -170,12 +171,4 @@ BENCHMARK(BM_CardsReport)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return runWindowBenchmarks(argc, argv); }

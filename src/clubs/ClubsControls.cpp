@@ -6,6 +6,7 @@
 #include "app/Pictures.h"
 #include "clubs/Blasons.h"
 #include "clubs/Resume.h"
+#include "clubs/Sheet.h"
 
 namespace clubs {
 
@@ -142,6 +143,7 @@ void buildSheet(ClubsControls& c) {
             forms::Label* segment = label(bar, -10, -150, 10, 495, QString());
             segment->SetBackColor(colours[s]);
             segment->SetAlignment(forms::Align::Center);
+            segment->SetWordWrap(s == 0);  // the wins' segment alone wraps
             segments[s]->add(n, segment);
         }
     }
@@ -236,6 +238,7 @@ void ClubsControls::buildClubs(Main& m) {
 void wireClubs(Main& m) {
     wireResume(m);
     wireBlasons(m);
+    wireSheet(m);
 }
 
 }  // namespace clubs

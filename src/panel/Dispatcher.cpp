@@ -6,6 +6,7 @@
 #include "app/Colours.h"
 #include "app/Constants.h"
 #include "app/Main.h"
+#include "clubs/Sheet.h"
 #include "entry/Saisie.h"
 #include "forms/Runtime.h"
 #include "panel/Community.h"
@@ -140,6 +141,17 @@ std::array<Block, 40> makeTable() {
     at(26, 6, FermerAPropos);
     at(27, 3, Configuration);
     at(28, 6, FermerConfiguration);
+    // Club sheet.
+    at(33, 4, goesOn(clubs::AffichePlanning));
+    at(34, 4, [](Main& m) {
+        m.FraPlanning->SetVisible(false);
+        return Suite::Continue;
+    });
+    at(38, 4, [](Main& m) {
+        m.BtN(33).Tag = m.List4->Text();
+        clubs::AffichePlanning(m);
+        return Suite::Continue;
+    });
     return t;
 }
 

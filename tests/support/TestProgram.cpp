@@ -2,9 +2,31 @@
 
 #include <QFile>
 
+#include "app/Season.h"
+
 namespace testing {
 
 QString shippedSeasonPath() { return QStringLiteral(CHAMPIONNAT_SOURCE_DIR "/data/2024.txt"); }
+
+QByteArray wholeSeasonResults() {
+    app::Season s;
+    app::ChargeSaison(s, shippedSeasonPath());
+    const auto some = [](bool present, const char* value) {
+        return present ? QString::fromLatin1(value) : QString();
+    };
+    QByteArray out = "[Resultats]\r\n";
+    for (int k = 1; k <= 380; ++k) {
+        const QStringList f = s.MatchCAL[size_t(k)].split(u'|');
+        out += QStringLiteral("%1%2=%3|%4|%5|%6|%7|%8|%9|%10\r\n")
+                   .arg(f[0], f[1], f[2].left(1), some(k % 11 == 0, "1"))
+                   .arg(k % 3)
+                   .arg(k * 7 % 4)
+                   .arg(k * 5 % 3)
+                   .arg(some(k % 4 == 1, "2"), some(k % 13 == 0, "1"), f[2].mid(1))
+                   .toLatin1();
+    }
+    return out;
+}
 
 TestProgram::TestProgram(bool withSeason)
     : store_(std::make_unique<platform::SettingsStore>(settingsDir_.path())) {

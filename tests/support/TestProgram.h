@@ -57,4 +57,8 @@ class TestProgram {
 // The season data file shipped with the program.
 QString shippedSeasonPath();
 
+// A results file of the shipped season with every match played, scores and
+// cards varied by the fixture's number.
+QByteArray wholeSeasonResults();
+
 }  // namespace testing
