@@ -6,6 +6,7 @@
 #include "app/Main.h"
 #include "app/Pictures.h"
 #include "standings/Records.h"
+#include "standings/RowInteraction.h"
 
 namespace standings {
 
@@ -321,6 +322,7 @@ void StandingsControls::stackStandings() {
 
 void wireStandings(Main& m) {
     wireRecords(m);
+    wireRowInteraction(m);
     // Negative points show red, whoever writes the cell.
     m.TPTS.setWiring([](forms::TextBox& box) {
         QObject::connect(&box, &forms::TextBox::changed, &box, [&box] {
