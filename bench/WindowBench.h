@@ -1,0 +1,28 @@
+#pragma once
+// What the benchmarks of the real window share: the window over a season of
+// 380 stored results, and a main that runs them under the offscreen platform.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "support/TestProgram.h"
+
+struct BenchWindow {
+    testing::TestProgram p;
+    Main* m = nullptr;
+    BenchWindow() {
+        p.writeResults(testing::fullSeasonResults());
+        m = &p.start();
+    }
+};
+
+#define WINDOW_BENCHMARK_MAIN()                                           \
+    int main(int argc, char** argv) {                                     \
+        qputenv("QT_QPA_PLATFORM", "offscreen");                          \
+        QApplication app(argc, argv);                                     \
+        benchmark::Initialize(&argc, argv);                               \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1; \
+        benchmark::RunSpecifiedBenchmarks();                              \
+        benchmark::Shutdown();                                            \
+        return 0;                                                         \
+    }
