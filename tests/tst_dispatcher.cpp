@@ -22,6 +22,7 @@ void prepare(Main& m) {
     m.Label27(1).SetVisible(false);
     m.Label28->SetCaption(QStringLiteral("avis"));
     m.Frame11->SetVisible(true);
+    m.Timer2->SetInterval(1000 * 1000 * 1000);  // the strip never ticks by itself
     m.Timer2->SetEnabled(true);
     m.Frame9->SetLeft(1000);
     m.FraCon->SetVisible(true);
