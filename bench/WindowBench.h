@@ -1,10 +1,21 @@
 #pragma once
-// The main of the benchmarks that build the real window: the offscreen
-// platform and an application around the benchmark run.
+// What the benchmarks of the real window share: the window over a season of
+// 380 stored results, and a main that runs them under the offscreen platform.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+
+#include "support/TestProgram.h"
+
+struct BenchWindow {
+    testing::TestProgram p;
+    Main* m = nullptr;
+    BenchWindow() {
+        p.writeResults(testing::fullSeasonResults());
+        m = &p.start();
+    }
+};
 
 inline int runWindowBenchmarks(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

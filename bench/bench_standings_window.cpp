@@ -1,13 +1,7 @@
 // The standings computation on the real window (offscreen): the display of
 // the whole season and the evolution arrows, over a results file of 380
 // stored results in a temporary program folder.
-#include <benchmark/benchmark.h>
-
-#include <QApplication>
-#include <QStringList>
-
 #include "WindowBench.h"
-#include "app/Season.h"
 #include "clubs/Blasons.h"
 #include "clubs/Resume.h"
 #include "standings/Classement.h"
@@ -15,46 +9,12 @@
 #include "standings/Possible.h"
 #include "standings/Rankings.h"
 #include "standings/RecordsCore.h"
-#include "support/TestProgram.h"
 
 namespace {
 
-// Every fixture of the shipped calendar with a result, varied enough that
-// the order has ties to break now and then.
-QByteArray saisonComplete() {
-    app::Season s;
-    app::ChargeSaison(s, testing::shippedSeasonPath());
-    QByteArray ini = "[Maj]\r\nMaj=26 mai 22:10\r\n[Pseudo]\r\nPseudo=Arbitre\r\n[Resultats]\r\n";
-    quint32 alea = 20232024;
-    auto suivant = [&alea](int n) {
-        alea = alea * 1664525u + 1013904223u;
-        return int((alea >> 8) % quint32(n));
-    };
-    for (int k = 1; k <= 380; ++k) {
-        const QStringList f = s.MatchCAL[k].split(QLatin1Char('|'));
-        const QByteArray paire = f.value(2).toLatin1();
-        if (paire.size() != 2) continue;
-        ini += f[0].toLatin1() + f[1].toLatin1() + "=" + paire.left(1) + "|" +
-               QByteArray::number(suivant(8) / 7) + "|" + QByteArray::number(suivant(4)) + "|" +
-               QByteArray::number(suivant(4)) + "|" + QByteArray::number(suivant(4)) + "|" +
-               QByteArray::number(suivant(4)) + "|" + QByteArray::number(suivant(8) / 7) + "|" +
-               paire.right(1) + "\r\n";
-    }
-    return ini + "[BonMal]\r\nC=-3\r\nK=2\r\n";
-}
-
-struct Fenetre {
-    testing::TestProgram p;
-    Main* m = nullptr;
-    Fenetre() {
-        p.writeResults(saisonComplete());
-        m = &p.start();
-    }
-};
-
 // "Classement Général" without its arrows: the whole season into the grid.
 void BM_CalculClassement_Affichage(benchmark::State& state) {
-    Fenetre f;
+    BenchWindow f;
     for (auto _ : state) {
         int journee = 0;
         standings::CalculClassement(*f.m, journee, false);
@@ -65,7 +25,7 @@ BENCHMARK(BM_CalculClassement_Affichage)->Unit(benchmark::kMillisecond);
 // The grid changing at every call (match days 37 and 38 in turn): every
 // cell rewritten and repainted.
 void BM_CalculClassement_AffichageAlterne(benchmark::State& state) {
-    Fenetre f;
+    BenchWindow f;
     int n = 0;
     for (auto _ : state) {
         int journee = 37 + (n++ % 2);
@@ -76,7 +36,7 @@ BENCHMARK(BM_CalculClassement_AffichageAlterne)->Unit(benchmark::kMillisecond);
 
 // One order-only computation, half of the arrows' cost.
 void BM_CalculClassement_OrdreSeul(benchmark::State& state) {
-    Fenetre f;
+    BenchWindow f;
     for (auto _ : state) {
         int journee = 38;
         standings::CalculClassement(*f.m, journee, true);
@@ -86,14 +46,14 @@ BENCHMARK(BM_CalculClassement_OrdreSeul)->Unit(benchmark::kMillisecond);
 
 // The arrows of the last match day: two order-only computations.
 void BM_AfficheEvol(benchmark::State& state) {
-    Fenetre f;
+    BenchWindow f;
     for (auto _ : state) standings::AfficheEvol(*f.m, 38);
 }
 BENCHMARK(BM_AfficheEvol)->Unit(benchmark::kMillisecond);
 
 // A ranking by one statistic, two codes in turn so that the rows move.
 void BM_ClasserPar(benchmark::State& state) {
-    Fenetre f;
+    BenchWindow f;
     int n = 0;
     for (auto _ : state)
         standings::ClasserPar(*f.m, n++ % 2 ? QStringLiteral("BC") : QStringLiteral("BP"));
@@ -102,7 +62,7 @@ BENCHMARK(BM_ClasserPar)->Unit(benchmark::kMillisecond);
 
 // The reachable-places column shown over the season's standings.
 void BM_ClassementPossible(benchmark::State& state) {
-    Fenetre f;
+    BenchWindow f;
     f.p.dialogs.answers.clear();
     for (auto _ : state) {
         standings::ClassementPossible(*f.m);  // shown
@@ -115,7 +75,7 @@ BENCHMARK(BM_ClassementPossible)->Unit(benchmark::kMillisecond);
 
 // The graph's whole replay: 38 computations written into the grid.
 void BM_ChargeGraphique(benchmark::State& state) {
-    Fenetre f;
+    BenchWindow f;
     f.p.clock.set(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
     f.m->Frame4->SetVisible(true);
     for (auto _ : state) standings::ChargeGraphique(*f.m);
@@ -124,7 +84,7 @@ BENCHMARK(BM_ChargeGraphique)->Unit(benchmark::kMillisecond);
 
 // One club's bars drawn, two clubs in turn.
 void BM_List4_Click(benchmark::State& state) {
-    Fenetre f;
+    BenchWindow f;
     f.p.clock.set(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
     f.m->Frame4->SetVisible(true);
     standings::ChargeGraphique(*f.m);
@@ -135,7 +95,7 @@ BENCHMARK(BM_List4_Click)->Unit(benchmark::kMillisecond);
 
 // The summary box filled for another club.
 void BM_AfficheResumeEquipe(benchmark::State& state) {
-    Fenetre f;
+    BenchWindow f;
     int n = 0;
     for (auto _ : state) clubs::AfficheResumeEquipe(*f.m, f.m->saison.NomEQU[size_t(n++ % 20)]);
 }
@@ -144,7 +104,7 @@ BENCHMARK(BM_AfficheResumeEquipe)->Unit(benchmark::kMicrosecond);
 // One tick of the crest strip over its whole run, the summary box following
 // the crests that pass the middle.
 void BM_Timer2_Tick(benchmark::State& state) {
-    Fenetre f;
+    BenchWindow f;
     for (auto _ : state) {
         if (!f.m->Timer2->Enabled()) {
             state.PauseTiming();
@@ -158,13 +118,13 @@ BENCHMARK(BM_Timer2_Tick)->Unit(benchmark::kMicrosecond);
 
 // The records and the cards report over a full season, in the core.
 void BM_SeasonRecords(benchmark::State& state) {
-    Fenetre f;
+    BenchWindow f;
     for (auto _ : state) benchmark::DoNotOptimize(standings::seasonRecords(f.m->saison, f.m->ini));
 }
 BENCHMARK(BM_SeasonRecords)->Unit(benchmark::kMicrosecond);
 
 void BM_CardsReport(benchmark::State& state) {
-    Fenetre f;
+    BenchWindow f;
     for (auto _ : state) benchmark::DoNotOptimize(standings::cardsReport(f.m->ini));
 }
 BENCHMARK(BM_CardsReport)->Unit(benchmark::kMicrosecond);

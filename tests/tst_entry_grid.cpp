@@ -41,21 +41,7 @@ void clearScore(forms::TextBox& box) {
 
 void valider(Main& m) { QTest::mouseClick(&m.BtN(1), Qt::LeftButton); }
 
-// A small season: the twenty clubs and 38 match days at midnight that a start
-// needs, but fewer than ten fixtures.
-QByteArray smallSeason() {
-    QByteArray s = "Petite saison\r\n\r\nVERSION|1\r\n\r\n";
-    for (const char* name : {"Alpha", "Bravo", "Charlie", "Delta", "Echo",   "Foxtrot", "Golf",
-                             "Hotel", "India", "Juliett", "Kilo",  "Lima",   "Mike",    "November",
-                             "Oscar", "Papa",  "Quebec",  "Romeo", "Sierra", "Tango"})
-        s += "EQU|" + QByteArray(name) + "\r\n";
-    s += "\r\nJOU|1|01/03/2024\r\nJOU|2|15/03/2024\r\n";
-    for (int j = 3; j <= 38; ++j)
-        s += "JOU|" + QByteArray::number(j) + '|' +
-             QDate(2024, 3, 15).addDays(7 * (j - 2)).toString(u"dd/MM/yyyy").toLatin1() + "\r\n";
-    return s + "\r\nCAL|1|AB\r\nCAL|1|CD\r\nCAL|1|EF\r\nCAL|2|BA\r\n";
-}
-const QByteArray SmallSeason = smallSeason();
+const QByteArray SmallSeason = testing::smallSeason();
 
 }  // namespace
 

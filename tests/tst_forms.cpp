@@ -35,6 +35,7 @@ class TstForms : public QObject {
     void textBoxChangeFromCodeAndTyping();
     void loadedElementCopiesTheDesignHidden();
     void unloadKeepsTheDesignedElement();
+    void twoWiringsReachLaterElements();
     void missingElementSkipsTheStatement_data();
     void missingElementSkipsTheStatement();
     void windowlessControlsLieUnderTheOthers();
@@ -181,6 +182,18 @@ void TstForms::unloadKeepsTheDesignedElement() {
     QVERIFY(!labels.exists(3));
     QVERIFY(labels.exists(1));
     QCOMPARE(labels.UBound(), 2);
+}
+
+// Two subsystems wiring one array: both handlers reach the elements made later.
+void TstForms::twoWiringsReachLaterElements() {
+    QWidget w;
+    ControlArray<TextBox> cells;
+    cells.add(0, new TextBox(&w));
+    QStringList runs;
+    cells.setWiring([&](TextBox& b) { runs << QStringLiteral("a%1").arg(b.Index); });
+    cells.setWiring([&](TextBox& b) { runs << QStringLiteral("b%1").arg(b.Index); });
+    cells.Load(1);
+    QCOMPARE(runs, (QStringList{"a0", "b0", "a1", "b1"}));
 }
 
 void TstForms::missingElementSkipsTheStatement_data() {

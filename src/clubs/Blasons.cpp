@@ -62,6 +62,10 @@ void LabMaj_Click(Main& m) {
     m.Frame12->SetVisible(!m.Frame10->Visible());
 }
 
+void endStrip(Main& m) {
+    if (m.Timer2->Enabled()) m.Frame9->SetLeft(-30000);
+}
+
 void hideFormDots(Main& m) {
     m.Frame12->SetVisible(false);
     if (m.Timer2->Enabled()) m.dotsHiddenByCommand = true;

@@ -17,6 +17,9 @@ void ImBlas_MouseMove(Main& m, int club);
 // The update stamp clicked: the strip starts again in the rows' present order.
 void LabMaj_Click(Main& m);
 
+// Ends a running strip: moved out of view, its next tick stops it.
+void endStrip(Main& m);
+
 // Hides the form dots for a command: they stay hidden when the strip the
 // command ended stops.
 void hideFormDots(Main& m);

@@ -1,6 +1,7 @@
 #include "clubs/Resume.h"
 
 #include "app/Main.h"
+#include "clubs/Blasons.h"
 #include "clubs/ResumeCore.h"
 
 namespace clubs {
@@ -30,8 +31,8 @@ void AfficheResumeEquipe(Main& m, const QString& club) {
     for (int k : {1, 2, 3, 4, 6}) m.Label11(k).SetVisible(true);
 }
 
-void showClubHovered(Main& m, const QString& club, bool endStrip) {
-    if (endStrip && m.Timer2->Enabled()) m.Frame9->SetLeft(-30000);
+void showClubHovered(Main& m, const QString& club, bool endsStrip) {
+    if (endsStrip) endStrip(m);
     if (club != m.Label11(5).Caption()) AfficheResumeEquipe(m, club);
 }
 

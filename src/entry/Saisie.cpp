@@ -61,25 +61,37 @@ void PlaceCartons(Main& m, int i, bool outerYellow) {
     if (m.CR2(i).Text().isEmpty()) m.CJ2(i).SetLeft(AwayOuter);
 }
 
+void ShowFilledCards(Main& m, int i) {
+    PlaceCartons(m, i, true);
+    eachCard(m, i, [](forms::TextBox& box) {
+        if (box.Text().isEmpty())
+            Cache(box);
+        else
+            box.SetVisible(true);
+    });
+}
+
 void Score_Change(Main& m, int i, bool home) {
     PlaceCartons(m, i, false);
     m.BtN(Valider).SetVisible(true);
     forms::TextBox& t1 = m.T1(i);
     forms::TextBox& t2 = m.T2(i);
-    t1.SetForeColor(NomBase);
-    t2.SetForeColor(NomBase);
+    // Each name takes its colour once: a colour set and then replaced would
+    // cost a repaint of its own.
+    forms::Bgr homeName = NomBase, awayName = NomBase;
     const double h = platform::val(m.R1(i).Text());
     const double a = platform::val(m.R2(i).Text());
     if (h > a) {
-        t1.SetForeColor(NomGagnant);
-        t2.SetForeColor(NomPerdant);
+        homeName = NomGagnant;
+        awayName = NomPerdant;
     } else if (a > h) {
-        t2.SetForeColor(NomGagnant);
-        t1.SetForeColor(NomPerdant);
+        awayName = NomGagnant;
+        homeName = NomPerdant;
     } else if (!m.R2(i).Text().isEmpty()) {
-        t1.SetForeColor(NomNul);
-        t2.SetForeColor(NomNul);
+        homeName = awayName = NomNul;
     }
+    t1.SetForeColor(homeName);
+    t2.SetForeColor(awayName);
     if (home)
         t1.SetFontBold(!m.R1(i).Text().isEmpty());
     else
@@ -127,13 +139,7 @@ void ValideResultats(Main& m) {
             m.ini.EcrireIni(app::FichierResultats, QStringLiteral("Resultats"), key,
                             record.toString());
         }
-        PlaceCartons(m, i, true);
-        eachCard(m, i, [](forms::TextBox& box) {
-            if (box.Text().isEmpty())
-                Cache(box);
-            else
-                box.SetVisible(true);
-        });
+        ShowFilledCards(m, i);
     }
 
     m.BtN(Valider).SetVisible(false);

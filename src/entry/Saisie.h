@@ -26,6 +26,10 @@ void Cache(forms::TextBox& box);
 // outerYellow, a side without a red card has its yellow box outermost.
 void PlaceCartons(Main& m, int i, bool outerYellow);
 
+// The card boxes of row i in their slots, a side without a red card with its
+// yellow box outermost, each shown when it holds a count and hidden otherwise.
+void ShowFilledCards(Main& m, int i);
+
 // Change of R1(i) (home) or R2(i): card places, "Valider", colours and weights.
 void Score_Change(Main& m, int i, bool home);
 // Change of a card box: "Valider" shown, one character kept.

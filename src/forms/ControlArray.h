@@ -12,16 +12,19 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace forms {
 
 template <class T>
 class ControlArray {
   public:
-    // The handlers of every element, run for each element as it is added.
+    // Handlers for every element: run now on the elements there and on each
+    // element added later. Each call adds to the earlier ones, so that two
+    // subsystems can wire the same array.
     void setWiring(std::function<void(T&)> wire) {
-        wire_ = std::move(wire);
-        for (auto& [k, element] : elements_) wire_(*element);
+        for (auto& [k, element] : elements_) wire(*element);
+        wires_.push_back(std::move(wire));
     }
 
     // Adds a designed element.
@@ -73,7 +76,7 @@ class ControlArray {
     T& insert(int index, T* element) {
         element->Index = index;
         elements_[index] = element;
-        if (wire_) wire_(*element);
+        for (const auto& wire : wires_) wire(*element);
         return *element;
     }
 
@@ -95,7 +98,7 @@ class ControlArray {
 
     std::map<int, T*> elements_;
     std::set<int> designed_;
-    std::function<void(T&)> wire_;
+    std::vector<std::function<void(T&)>> wires_;
     mutable std::unique_ptr<QWidget> standIns_;
     mutable QWidget* standIn_ = nullptr;
 };

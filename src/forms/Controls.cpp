@@ -707,6 +707,8 @@ void Image::resizeEvent(QResizeEvent* e) {
 void Image::mousePressEvent(QMouseEvent* e) {
     pressed_ = e->button() == Qt::LeftButton;
     e->accept();
+    Q_EMIT mouseDown(buttonsOf(e->buttons()), shiftOf(e->modifiers()), twipsX(e->position()),
+                     twipsY(e->position()));
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* e) {

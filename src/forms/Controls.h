@@ -316,6 +316,7 @@ class Image : public QLabel, public Control {
   Q_SIGNALS:
     void clicked();
     void mouseMoved(int button, int shift, int x, int y);
+    void mouseDown(int button, int shift, int x, int y);
 
   protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -6,6 +6,7 @@
 #include "app/Colours.h"
 #include "app/Constants.h"
 #include "app/Main.h"
+#include "clubs/Blasons.h"
 #include "clubs/Sheet.h"
 #include "entry/Saisie.h"
 #include "forms/Runtime.h"
@@ -183,7 +184,7 @@ void BtN_Click(Main& m, int Index) {
     m.Label27(1).SetVisible(true);
     m.Label28->SetCaption(QString());
     m.Frame11->SetVisible(false);
-    if (m.Timer2->Enabled()) m.Frame9->SetLeft(-30000);
+    clubs::endStrip(m);
 
     // 2-3.
     if (runStage(m, 2, Index)) return;

@@ -139,6 +139,9 @@ void CalculClassement(Main& m, int& JourneeFin, bool OrdreSeul) {
     forms::setScreenPointer(forms::Pointer::Hourglass);
     const Classement c = CalculeClassement(m.saison, m.ini, m.BonMalEquipe, JourneeFin);
     m.TabForme = c.Tables.TabForme;
+    // The sorter holds the final order, for the summary box's logo to show.
+    m.List2->Clear();
+    for (const QString& entree : EntreesList2(c)) m.List2->AddItem(entree);
 
     m.LabMaj->SetCaption(c.Maj);
     m.LabMaj->SetToolTipText(c.Pseudo);

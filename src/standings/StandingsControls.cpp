@@ -7,6 +7,7 @@
 #include "app/Pictures.h"
 #include "standings/Graphique.h"
 #include "standings/Records.h"
+#include "standings/RowInteraction.h"
 
 namespace standings {
 
@@ -323,6 +324,7 @@ void StandingsControls::stackStandings() {
 void wireStandings(Main& m) {
     wireRecords(m);
     wireGraphique(m);
+    wireRowInteraction(m);
     // Negative points show red, whoever writes the cell.
     m.TPTS.setWiring([](forms::TextBox& box) {
         QObject::connect(&box, &forms::TextBox::changed, &box, [&box] {

@@ -28,6 +28,47 @@ QByteArray wholeSeasonResults() {
     return out;
 }
 
+QByteArray smallSeason() {
+    QByteArray s = "Petite saison\r\n\r\nVERSION|1\r\n\r\n";
+    for (const char* name : {"Alpha", "Bravo", "Charlie", "Delta", "Echo",   "Foxtrot", "Golf",
+                             "Hotel", "India", "Juliett", "Kilo",  "Lima",   "Mike",    "November",
+                             "Oscar", "Papa",  "Quebec",  "Romeo", "Sierra", "Tango"})
+        s += "EQU|" + QByteArray(name) + "\r\n";
+    s += "\r\nJOU|1|01/03/2024\r\nJOU|2|15/03/2024\r\n";
+    for (int j = 3; j <= 38; ++j)
+        s += "JOU|" + QByteArray::number(j) + '|' +
+             QDate(2024, 3, 15).addDays(7 * (j - 2)).toString(u"dd/MM/yyyy").toLatin1() + "\r\n";
+    return s + "\r\nCAL|1|AB\r\nCAL|1|CD\r\nCAL|1|EF\r\nCAL|2|BA\r\n";
+}
+
+int rowOf(const Main& m, const QString& club) {
+    for (int r = 0; r < 20; ++r)
+        if (m.Tclass(r).Text() == club) return r;
+    return -1;
+}
+
+QByteArray fullSeasonResults() {
+    app::Season s;
+    app::ChargeSaison(s, shippedSeasonPath());
+    QByteArray ini = "[Maj]\r\nMaj=26 mai 22:10\r\n[Pseudo]\r\nPseudo=Arbitre\r\n[Resultats]\r\n";
+    quint32 alea = 20232024;
+    auto suivant = [&alea](int n) {
+        alea = alea * 1664525u + 1013904223u;
+        return int((alea >> 8) % quint32(n));
+    };
+    for (int k = 1; k <= 380; ++k) {
+        const QStringList f = s.MatchCAL[k].split(QLatin1Char('|'));
+        const QByteArray paire = f.value(2).toLatin1();
+        if (paire.size() != 2) continue;
+        ini += f[0].toLatin1() + f[1].toLatin1() + "=" + paire.left(1) + "|" +
+               QByteArray::number(suivant(8) / 7) + "|" + QByteArray::number(suivant(4)) + "|" +
+               QByteArray::number(suivant(4)) + "|" + QByteArray::number(suivant(4)) + "|" +
+               QByteArray::number(suivant(4)) + "|" + QByteArray::number(suivant(8) / 7) + "|" +
+               paire.right(1) + "\r\n";
+    }
+    return ini + "[BonMal]\r\nC=-3\r\nK=2\r\n";
+}
+
 TestProgram::TestProgram(bool withSeason)
     : store_(std::make_unique<platform::SettingsStore>(settingsDir_.path())) {
     printer = std::make_unique<PdfPrinter>(dir_.filePath(QStringLiteral("printed.pdf")));
@@ -73,6 +114,14 @@ Main& TestProgram::start() {
     // a real 15 ms timer would move it during any wait of a test.
     m.Timer2->SetInterval(1000 * 1000 * 1000);
     m.Load();
+    return m;
+}
+
+Main& TestProgram::startStill(const QByteArray& resultsIni) {
+    writeResults(resultsIni);
+    dialogs.answers.push_back(platform::MsgAnswer::No);
+    Main& m = start();
+    m.Timer2->SetInterval(1000 * 1000 * 1000);
     return m;
 }
 

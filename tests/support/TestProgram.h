@@ -32,6 +32,9 @@ class TestProgram {
     Main& window();
     // Builds the window and runs its start-up.
     Main& start();
+    // Writes the results file, then starts with the stale-data question, if
+    // asked, answered No; the crest strip's ticks are left to the test.
+    Main& startStill(const QByteArray& resultsIni);
     // Closes and destroys the window, as at the end of the run.
     void close();
 
@@ -60,5 +63,16 @@ QString shippedSeasonPath();
 // A results file of the shipped season with every match played, scores and
 // cards varied by the fixture's number.
 QByteArray wholeSeasonResults();
+
+// A season of twenty clubs and 38 match days at midnight, 1 March 2024 then
+// from 15 March weekly, whose fixtures are day 1 "AB", "CD", "EF" and day 2 "BA".
+QByteArray smallSeason();
+
+// The standings row that shows club, -1 for none.
+int rowOf(const Main& m, const QString& club);
+
+// A results file with every fixture of the shipped season stored, varied
+// enough that the standings have ties to break now and then.
+QByteArray fullSeasonResults();
 
 }  // namespace testing
