@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/CodePage.h"
+
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,51 +43,6 @@
 namespace platform {
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// Windows-1252. Our own table rather than the ICU converter: it maps every byte
-// (the five unassigned ones to the C1 controls, as Windows does), so a file we
-// rewrite keeps its other lines byte for byte, and it is there on every build
-// of Qt, also those made without ICU.
-
-constexpr char16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString decode1252(const QByteArray& bytes) {
-    QString out(bytes.size(), Qt::Uninitialized);
-    QChar* dst = out.data();
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *dst++ = QChar((b >= 0x80 && b < 0xA0) ? kHigh[b - 0x80] : char16_t(b));
-    }
-    return out;
-}
-
-// Characters the code page lacks become "?", as the conversion to ANSI does.
-QByteArray encode1252(QStringView text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text[i].unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(char(u));
-            continue;
-        }
-        char b = '?';
-        for (int k = 0; k < 32; ++k) {
-            if (kHigh[k] == u) {
-                b = char(0x80 + k);
-                break;
-            }
-        }
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;  // one "?" for the pair
-        out.append(b);
-    }
-    return out;
-}
 
 // ---------------------------------------------------------------------------
 // Names compared without regard to case, as QString::compare(Qt::CaseInsensitive)
@@ -162,7 +119,7 @@ void forEachLine(QStringView text, F&& f) {
 }
 
 SectionMap parse(const QByteArray& bytes) {
-    const QString text = decode1252(bytes);
+    const QString text = fromWindows1252(bytes);
     SectionMap sections;
     KeyMap* current = nullptr;
     forEachLine(text, [&](QStringView raw, QStringView) {
@@ -396,7 +353,9 @@ class Bell {
     bool on() const { return on_; }
 
     // Nothing was posted since the last drain.
-    bool quiet() const { return io_uring_cq_ready(&ring_) == 0 && !io_uring_cq_has_overflow(&ring_); }
+    bool quiet() const {
+        return io_uring_cq_ready(&ring_) == 0 && !io_uring_cq_has_overflow(&ring_);
+    }
 
     // Takes what was posted, before the reports themselves are read, so that a
     // report arriving meanwhile rings again. A poll that ended is armed anew.
@@ -765,7 +724,7 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
 
     std::vector<Line> lines;
     QString eol;
-    forEachLine(decode1252(old), [&](QStringView text, QStringView end) {
+    forEachLine(fromWindows1252(old), [&](QStringView text, QStringView end) {
         lines.push_back({text.toString(), end.toString()});
         if (eol.isEmpty() && !end.isEmpty()) eol = end.toString();
     });
@@ -823,7 +782,7 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
         text += l.text;
         text += l.eol;
     }
-    const QByteArray bytes = encode1252(text);
+    const QByteArray bytes = toWindows1252(text);
 
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly)) return false;
