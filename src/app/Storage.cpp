@@ -59,10 +59,31 @@ QString MajusculeMots(const QString& text) {
     return out.mid(b, e - b);
 }
 
+bool ResultFields::split(QStringView value, ResultFields& out) {
+    ResultFields r;
+    QStringView* fields[8] = {&r.EquDom,  &r.CRDom, &r.CJDom, &r.ButsDom,
+                              &r.ButsExt, &r.CJExt, &r.CRExt, &r.EquExt};
+    // One pass over the characters: the fields are a few characters long,
+    // too short for a search call per field to pay.
+    const qsizetype n = value.size();
+    qsizetype start = 0;
+    int field = 0;
+    for (qsizetype i = 0; i <= n && field < 8; ++i) {
+        if (i < n && value[i] != u'|') continue;
+        *fields[field++] = QStringView(value.data() + start, i - start);
+        start = i + 1;
+    }
+    if (field < 8) return false;
+    out = r;
+    return true;
+}
+
 bool ResMatch::parse(const QString& value, ResMatch& out) {
-    const QStringList f = value.split(u'|', Qt::KeepEmptyParts);
-    if (f.size() < 8) return false;
-    out = ResMatch{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
+    ResultFields f;
+    if (!ResultFields::split(value, f)) return false;
+    out =
+        ResMatch{f.EquDom.toString(),  f.CRDom.toString(), f.CJDom.toString(), f.ButsDom.toString(),
+                 f.ButsExt.toString(), f.CJExt.toString(), f.CRExt.toString(), f.EquExt.toString()};
     return true;
 }
 
@@ -73,8 +94,6 @@ QString ResMatch::toString() const {
     for (QString& f : fields) f.remove(u'|');
     return fields.join(u'|');
 }
-
-bool ScorePresent(const QString& score) { return !score.isEmpty() && score != u"-"; }
 
 void ChargeBonMal(const Storage& storage, BonMalTable& BonMalEquipe) {
     for (int i = 0; i < NbEquipes; ++i) {

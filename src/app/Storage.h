@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <array>
 
 namespace app {
@@ -39,18 +40,28 @@ bool FichierExiste(const QString& path);
 // the result trimmed; runs of blanks inside the text survive.
 QString MajusculeMots(const QString& text);
 
-// The eight fields of a stored result. A value of fewer than eight fields is
-// no record.
+// The eight fields of a stored result, as views into the text read, so that
+// a computation over every record copies none.
+struct ResultFields {
+    QStringView EquDom, CRDom, CJDom, ButsDom, ButsExt, CJExt, CRExt, EquExt;
+
+    // A value of fewer than eight fields is no record (out is left as it was);
+    // fields past the eighth are ignored.
+    static bool split(QStringView value, ResultFields& out);
+};
+
+// The eight fields of a stored result, as the entry grid keeps them.
 struct ResMatch {
     QString EquDom, CRDom, CJDom, ButsDom, ButsExt, CJExt, CRExt, EquExt;
 
+    // As ResultFields::split.
     static bool parse(const QString& value, ResMatch& out);
     // The eight fields joined by "|"; a "|" inside a field is dropped.
     QString toString() const;
 };
 
 // A present score: neither empty nor "-".
-bool ScorePresent(const QString& score);
+inline bool ScorePresent(QStringView score) { return !score.isEmpty() && score != u"-"; }
 
 // Points per club index, added to the standings' points.
 using BonMalTable = std::array<float, 21>;

@@ -22,32 +22,6 @@ int slotDeLettre(QStringView lettre) {
     return i >= 0 && i <= 20 ? i : -1;
 }
 
-// The eight fields of a stored result, as views into the text read. Fewer
-// than eight fields is no record (as app::ResMatch::parse); fields past the
-// eighth are ignored. Views spare the hundreds of small copies a computation
-// would otherwise make.
-struct Record {
-    QStringView EquDom, CRDom, CJDom, ButsDom, ButsExt, CJExt, CRExt, EquExt;
-};
-
-bool decoupe(const QString& valeur, Record& r) {
-    QStringView* champs[8] = {&r.EquDom,  &r.CRDom, &r.CJDom, &r.ButsDom,
-                              &r.ButsExt, &r.CJExt, &r.CRExt, &r.EquExt};
-    const QChar* texte = valeur.constData();
-    const qsizetype n = valeur.size();
-    qsizetype debut = 0;
-    int champ = 0;
-    for (qsizetype i = 0; i <= n && champ < 8; ++i) {
-        if (i < n && texte[i] != QLatin1Char('|')) continue;
-        *champs[champ++] = QStringView(texte + debut, i - debut);
-        debut = i + 1;
-    }
-    return champ == 8;
-}
-
-// A present score, as app::ScorePresent: neither empty nor "-".
-bool present(QStringView score) { return !score.isEmpty() && score != u"-"; }
-
 // Up to six plain digits, or nothing (which reads 0): the usual field, read
 // as a whole number.
 bool entier(QStringView texte, int& n) {
@@ -195,12 +169,12 @@ std::array<Entree, NbLignes> trie(const std::array<double, 21>& cles, const Trie
 // Counts one stored result into the work tables, its numbers read as N:
 // int when every field is plain digits, double otherwise.
 template <typename N>
-void compteAvec(const Record& r, N g1, N g2, N fpDom, N fpExt, TablesClassement& tb,
+void compteAvec(const app::ResultFields& r, N g1, N g2, N fpDom, N fpExt, TablesClassement& tb,
                 int& totalMJ, double& totalButs) {
     const int h = slotDeLettre(r.EquDom);
     const int a = slotDeLettre(r.EquExt);
-    const bool presentDom = present(r.ButsDom);
-    const bool presentExt = present(r.ButsExt);
+    const bool presentDom = app::ScorePresent(r.ButsDom);
+    const bool presentExt = app::ScorePresent(r.ButsExt);
     const bool nul = g1 == g2 && presentDom && presentExt;
 
     auto forme = [&](int t, QChar lettre) {
@@ -271,7 +245,7 @@ void compteAvec(const Record& r, N g1, N g2, N fpDom, N fpExt, TablesClassement&
     }
 }
 
-void compte(const Record& r, TablesClassement& tb, int& totalMJ, double& totalButs) {
+void compte(const app::ResultFields& r, TablesClassement& tb, int& totalMJ, double& totalButs) {
     int b1, b2, crd, cjd, cje, cre;
     if (entier(r.ButsDom, b1) && entier(r.ButsExt, b2) && entier(r.CRDom, crd) &&
         entier(r.CJDom, cjd) && entier(r.CJExt, cje) && entier(r.CRExt, cre)) {
@@ -279,8 +253,8 @@ void compte(const Record& r, TablesClassement& tb, int& totalMJ, double& totalBu
         return;
     }
     compteAvec<double>(r, nombre(r.ButsDom), nombre(r.ButsExt),
-                       3 * nombre(r.CRDom) + nombre(r.CJDom),
-                       3 * nombre(r.CRExt) + nombre(r.CJExt), tb, totalMJ, totalButs);
+                       3 * nombre(r.CRDom) + nombre(r.CJDom), 3 * nombre(r.CRExt) + nombre(r.CJExt),
+                       tb, totalMJ, totalButs);
 }
 
 // The letter pairs of the fixture list (after the second "|"), read once per
@@ -316,8 +290,8 @@ double confrontation(const app::Season& season, const Affiches& affiches,
         if (platform::val(e.left(2)) > JourneeFin) continue;
         const QString valeur = storage.LireIni(app::FichierResultats, SectionResultats,
                                                e.left(2) + e.mid(3, 2), DefautRecord);
-        Record r;
-        if (!decoupe(valeur, r) || r.EquDom.isEmpty()) continue;
+        app::ResultFields r;
+        if (!app::ResultFields::split(valeur, r) || r.EquDom.isEmpty()) continue;
         const double g1 = nombre(r.ButsDom);
         const double g2 = nombre(r.ButsExt);
         if (a.dom == C) {
@@ -356,8 +330,8 @@ Classement CalculeClassement(const app::Season& season, const app::Storage& stor
             const QString& cle = J <= 40 ? cleMatchCourante(J, M) : (autre = cleMatch(J, M));
             const QString valeur =
                 storage.LireIni(app::FichierResultats, SectionResultats, cle, DefautRecord);
-            Record r;
-            if (!decoupe(valeur, r) || r.EquDom.isEmpty()) continue;
+            app::ResultFields r;
+            if (!app::ResultFields::split(valeur, r) || r.EquDom.isEmpty()) continue;
             compte(r, tb, c.TotalMJ, c.TotalButs);
         }
     }
@@ -395,9 +369,9 @@ Classement CalculeClassement(const app::Season& season, const app::Storage& stor
         for (int u = t + 1; u < NbLignes && !nomsEgaux; ++u)
             // Case folding keeps each character in its plane, so names of
             // different lengths differ.
-            nomsEgaux = season.NomEQU[t].size() == season.NomEQU[u].size() &&
-                        QString::compare(season.NomEQU[t], season.NomEQU[u],
-                                         Qt::CaseInsensitive) == 0;
+            nomsEgaux =
+                season.NomEQU[t].size() == season.NomEQU[u].size() &&
+                QString::compare(season.NomEQU[t], season.NomEQU[u], Qt::CaseInsensitive) == 0;
     if (nomsEgaux)
         for (int t = 0; t < NbLignes; ++t) suites[t] = suiteEntree(c.Lignes[t]);
     const Trieur trieur(season.NomEQU, suites);
