@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <memory>
 
 #include "app/Constants.h"
@@ -91,48 +92,68 @@ struct Dossier {
     }
 };
 
-// The whole season, every result stored: the usual computation.
-void BM_CalculeClassement_Saison(benchmark::State& state) {
-    Dossier d(38);
-    const app::Storage storage(d.dir.path());
-    for (auto _ : state) {
-        int jf = 0;
-        standings::Classement c = standings::CalculeClassement(d.season, storage, d.bonMal, jf);
-        benchmark::DoNotOptimize(c.Lignes[0].Tclass);
+// A folder whose files are older than any time stamp's uncertainty, as they
+// are between two computations of a session: made once, for every row.
+const Dossier& settled(int stored) {
+    static std::unique_ptr<Dossier> full, empty;
+    std::unique_ptr<Dossier>& d = stored == 0 ? empty : full;
+    if (!d) {
+        d = std::make_unique<Dossier>(stored);
+        QThread::msleep(2100);
     }
+    return *d;
+}
+
+void compute(const Dossier& d, const app::Storage& storage, int journeeFin) {
+    standings::Classement c = standings::CalculeClassement(d.season, storage, d.bonMal, journeeFin);
+    benchmark::DoNotOptimize(c.Lignes[0].Tclass);
+}
+
+// The whole season, every result stored, the results file unchanged since
+// the last computation: the usual case.
+void BM_CalculeClassement_Saison(benchmark::State& state) {
+    const Dossier& d = settled(38);
+    const app::Storage storage(d.dir.path());
+    for (auto _ : state) compute(d, storage, 0);
 }
 BENCHMARK(BM_CalculeClassement_Saison)->Unit(benchmark::kMicrosecond);
 
+// The whole season right after a result was saved through EcrireIni (the
+// save itself not counted): the file is read and parsed again.
+void BM_CalculeClassement_AfterSave(benchmark::State& state) {
+    Dossier d(38);
+    const app::Storage storage(d.dir.path());
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        storage.EcrireIni(app::FichierResultats, QStringLiteral("Resultats"),
+                          QStringLiteral("0100"), QStringLiteral("A|0|0|%1|0|0|0|T").arg(n++ % 5));
+        state.ResumeTiming();
+        compute(d, storage, 0);
+    }
+}
+BENCHMARK(BM_CalculeClassement_AfterSave)->Unit(benchmark::kMicrosecond);
+
 // Before any result: all twenty first keys equal, nineteen head-to-head passes.
 void BM_CalculeClassement_SansResultat(benchmark::State& state) {
-    Dossier d(0);
+    const Dossier& d = settled(0);
     const app::Storage storage(d.dir.path());
-    for (auto _ : state) {
-        int jf = 0;
-        standings::Classement c = standings::CalculeClassement(d.season, storage, d.bonMal, jf);
-        benchmark::DoNotOptimize(c.Lignes[0].Tclass);
-    }
+    for (auto _ : state) compute(d, storage, 0);
 }
 BENCHMARK(BM_CalculeClassement_SansResultat)->Unit(benchmark::kMicrosecond);
 
 // The rank-evolution graph: one computation per match day, 1 to 38.
 void BM_CalculeClassement_Graphique(benchmark::State& state) {
-    Dossier d(38);
+    const Dossier& d = settled(38);
     const app::Storage storage(d.dir.path());
-    for (auto _ : state) {
-        for (int j = 1; j <= 38; ++j) {
-            int jf = j;
-            standings::Classement c = standings::CalculeClassement(d.season, storage, d.bonMal, jf);
-            benchmark::DoNotOptimize(c.Lignes[0].Tclass);
-        }
-    }
+    for (auto _ : state)
+        for (int j = 1; j <= 38; ++j) compute(d, storage, j);
 }
 BENCHMARK(BM_CalculeClassement_Graphique)->Unit(benchmark::kMillisecond);
 
-// One keyed read of the results file, the unit of the computation's cost: a
-// computation of the whole season makes about 380 of them.
+// One keyed read of the results file outside a computation.
 void BM_LireIni_UneCle(benchmark::State& state) {
-    Dossier d(38);
+    const Dossier& d = settled(38);
     const app::Storage storage(d.dir.path());
     const QString section = QStringLiteral("Resultats");
     const QString cle = QStringLiteral("1905");
@@ -141,6 +162,31 @@ void BM_LireIni_UneCle(benchmark::State& state) {
         benchmark::DoNotOptimize(storage.LireIni(app::FichierResultats, section, cle, defaut));
 }
 BENCHMARK(BM_LireIni_UneCle);
+
+// The reference the computation is measured against: the 380 results read
+// the naive way, the file opened, read and searched for each key.
+void BM_Reference_ReadFilePerKey(benchmark::State& state) {
+    const Dossier& d = settled(38);
+    const QString path = d.dir.filePath(app::FichierResultats + QStringLiteral(".ini"));
+    QList<QByteArray> keys;
+    for (int j = 1; j <= 38; ++j)
+        for (int m = 0; m < 10; ++m)
+            keys << "\n" + QByteArray::number(j).rightJustified(2, '0') + '0' +
+                        QByteArray::number(m) + '=';
+    for (auto _ : state) {
+        for (const QByteArray& key : keys) {
+            QFile f(path);
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const QByteArray text = f.readAll();
+            const qsizetype at = text.indexOf(key);
+            if (at < 0) continue;
+            const qsizetype start = at + key.size();
+            const qsizetype end = text.indexOf('\r', start);
+            benchmark::DoNotOptimize(QString::fromLatin1(text.mid(start, end - start)));
+        }
+    }
+}
+BENCHMARK(BM_Reference_ReadFilePerKey)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 #include <QStringView>
 #include <array>
 
+#include "platform/Profile.h"
+
 namespace app {
 
 class Storage {
@@ -26,6 +28,10 @@ class Storage {
     // Failures are ignored; the file is either the old one or the new one, whole.
     void EcrireIni(const QString& base, const QString& section, const QString& key,
                    const QString& value) const;
+
+    // Held around a computation that reads key after key, so that each file
+    // is checked for changes once, at its first read (see platform/Profile.h).
+    using ReadScope = platform::ProfileReadScope;
 
   private:
     QString folder_;

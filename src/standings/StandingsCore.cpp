@@ -309,6 +309,8 @@ double confrontation(const app::Season& season, const Affiches& affiches,
 
 Classement CalculeClassement(const app::Season& season, const app::Storage& storage,
                              const app::BonMalTable& BonMalEquipe, int& JourneeFin) {
+    // One look at the results file for the whole computation.
+    const app::Storage::ReadScope scope;
     Classement c;
     TablesClassement& tb = c.Tables;
 

@@ -75,7 +75,8 @@ struct Classement {
 
 // Counts match days 1..JourneeFin from the results file of storage and orders
 // the clubs. JourneeFin 0 means the whole season and is set to 38. Every
-// record is read again through LireIni; nothing is kept between calls.
+// record is read through LireIni, the results file as it was when the
+// computation began; nothing is kept between calls.
 Classement CalculeClassement(const app::Season& season, const app::Storage& storage,
                              const app::BonMalTable& BonMalEquipe, int& JourneeFin);
 
