@@ -16,7 +16,7 @@
 namespace {
 
 // A season's results file: the small sections, the bonus/malus points, 380
-// results and, to reach a full-size file, an archive of a past season.
+// results and, to reach a full-size file (30 kB), an archive of a past season.
 QByteArray resultsFile() {
     QByteArray out;
     out += "[Maj]\r\nMaj=12 mai 21:47\r\n[Pseudo]\r\nPseudo=Contributeur\r\n";
@@ -102,7 +102,6 @@ void read380(const Fixture& f) {
 void BM_Read380_Alone(benchmark::State& state) {
     Fixture& f = settled();
     for (auto _ : state) read380(f);
-    state.counters["file_bytes"] = double(QFile(f.file).size());
 }
 BENCHMARK(BM_Read380_Alone)->Unit(benchmark::kMicrosecond);
 

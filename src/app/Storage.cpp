@@ -59,25 +59,6 @@ QString MajusculeMots(const QString& text) {
     return out.mid(b, e - b);
 }
 
-bool ResultFields::split(QStringView value, ResultFields& out) {
-    ResultFields r;
-    QStringView* fields[8] = {&r.EquDom,  &r.CRDom, &r.CJDom, &r.ButsDom,
-                              &r.ButsExt, &r.CJExt, &r.CRExt, &r.EquExt};
-    // One pass over the characters: the fields are a few characters long,
-    // too short for a search call per field to pay.
-    const qsizetype n = value.size();
-    qsizetype start = 0;
-    int field = 0;
-    for (qsizetype i = 0; i <= n && field < 8; ++i) {
-        if (i < n && value[i] != u'|') continue;
-        *fields[field++] = QStringView(value.data() + start, i - start);
-        start = i + 1;
-    }
-    if (field < 8) return false;
-    out = r;
-    return true;
-}
-
 bool ResMatch::parse(const QString& value, ResMatch& out) {
     ResultFields f;
     if (!ResultFields::split(value, f)) return false;

@@ -56,6 +56,26 @@ struct ResultFields {
     static bool split(QStringView value, ResultFields& out);
 };
 
+inline bool ResultFields::split(QStringView value, ResultFields& out) {
+    ResultFields r;
+    QStringView* fields[8] = {&r.EquDom,  &r.CRDom, &r.CJDom, &r.ButsDom,
+                              &r.ButsExt, &r.CJExt, &r.CRExt, &r.EquExt};
+    // One pass over the characters: the fields are a few characters long,
+    // too short for a search call per field to pay. Inline: the standings
+    // split hundreds of records per computation.
+    const qsizetype n = value.size();
+    qsizetype start = 0;
+    int field = 0;
+    for (qsizetype i = 0; i <= n && field < 8; ++i) {
+        if (i < n && value[i] != u'|') continue;
+        *fields[field++] = QStringView(value.data() + start, i - start);
+        start = i + 1;
+    }
+    if (field < 8) return false;
+    out = r;
+    return true;
+}
+
 // The eight fields of a stored result, as the entry grid keeps them.
 struct ResMatch {
     QString EquDom, CRDom, CJDom, ButsDom, ButsExt, CJExt, CRExt, EquExt;

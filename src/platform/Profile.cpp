@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringView>
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -230,6 +231,7 @@ bool readFile(const QByteArray& path, QByteArray& bytes, FileId& id) {
 #endif
 
 struct Copy {
+    QString path;
     QByteArray nativePath;
     bool exists = false;   // a regular file was read there
     bool settled = false;  // its times are old enough to be trusted
@@ -240,8 +242,8 @@ struct Copy {
 };
 
 struct Copies {
-    std::unordered_map<QString, Copy> byPath;
-    int scopes = 0;  // ProfileReadScopes open
+    std::vector<Copy> files;  // a handful in practice: looked through in turn
+    int scopes = 0;           // ProfileReadScopes open
     // Inside a scope, a copy checked in this epoch is used as it is. Opening
     // the outermost scope starts a new epoch, and so does every write.
     std::uint64_t epoch = 1;
@@ -276,13 +278,15 @@ void check(Copy& c) {
 // The parsed file, up to date; nullptr when it cannot be read.
 const Copy* current(const QString& file) {
     Copies& all = copies();
-    auto it = all.byPath.find(file);
-    if (it == all.byPath.end()) {
-        if (all.byPath.size() >= 32) all.byPath.clear();  // a handful of files in practice
-        it = all.byPath.emplace(file, Copy{}).first;
-        it->second.nativePath = QFile::encodeName(file);
+    auto it = std::find_if(all.files.begin(), all.files.end(),
+                           [&](const Copy& c) { return c.path == file; });
+    if (it == all.files.end()) {
+        if (all.files.size() >= 32) all.files.clear();
+        it = all.files.emplace(all.files.end());
+        it->path = file;
+        it->nativePath = QFile::encodeName(file);
     }
-    Copy& c = it->second;
+    Copy& c = *it;
     if (all.scopes == 0 || c.checkedIn != all.epoch) {
         check(c);
         c.checkedIn = all.epoch;

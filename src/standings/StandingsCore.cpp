@@ -69,18 +69,6 @@ inline void ajoute(qint16& cellule, double valeur) {
     ajouteFraction(cellule, valeur);
 }
 
-// A whole number as a cell shows it; the usual values are made once and shared.
-QString texteEntier(int n) {
-    constexpr int Min = -200;
-    constexpr int Max = 999;
-    static const std::array<QString, Max - Min + 1> textes = [] {
-        std::array<QString, Max - Min + 1> t;
-        for (int i = Min; i <= Max; ++i) t[size_t(i - Min)] = QString::number(i);
-        return t;
-    }();
-    return n >= Min && n <= Max ? textes[size_t(n - Min)] : QString::number(n);
-}
-
 // Match day and match number, two digits each (more when the day needs them).
 QString cleMatch(int journee, int match) {
     QString cle;
@@ -105,7 +93,8 @@ const QString& cleMatchCourante(int journee, int match) {
 // Points as the cell shows them: a single-precision value, whole numbers
 // plain, others with the decimal comma.
 QString textePoints(float points) {
-    if (points == std::trunc(points) && std::fabs(points) < 1e6f) return texteEntier(int(points));
+    if (points == std::trunc(points) && std::fabs(points) < 1e6f)
+        return QString::number(int(points));
     const double arrondi = QString::number(double(points), 'g', 7).toDouble();
     return platform::numberText(arrondi);
 }
@@ -166,11 +155,12 @@ std::array<Entree, NbLignes> trie(const std::array<double, 21>& cles, const Trie
     return liste;
 }
 
-// Counts one stored result into the work tables, its numbers read as N:
-// int when every field is plain digits, double otherwise.
-template <typename N>
-void compteAvec(const app::ResultFields& r, N g1, N g2, N fpDom, N fpExt, TablesClassement& tb,
-                int& totalMJ, double& totalButs) {
+// Counts one stored result into the work tables.
+void compte(const app::ResultFields& r, TablesClassement& tb, int& totalMJ, double& totalButs) {
+    const double g1 = nombre(r.ButsDom);
+    const double g2 = nombre(r.ButsExt);
+    const double fpDom = 3 * nombre(r.CRDom) + nombre(r.CJDom);
+    const double fpExt = 3 * nombre(r.CRExt) + nombre(r.CJExt);
     const int h = slotDeLettre(r.EquDom);
     const int a = slotDeLettre(r.EquExt);
     const bool presentDom = app::ScorePresent(r.ButsDom);
@@ -208,14 +198,14 @@ void compteAvec(const app::ResultFields& r, N g1, N g2, N fpDom, N fpExt, Tables
         ajoute(tb.TabBCE[a], g1);
     }
     if (presentDom) {
-        if (h >= 0) ajoute(tb.TabMJ[h], N(1));
+        if (h >= 0) ajoute(tb.TabMJ[h], 1);
         ++totalMJ;
     }
     if (presentExt) {
-        if (a >= 0) ajoute(tb.TabMJ[a], N(1));
+        if (a >= 0) ajoute(tb.TabMJ[a], 1);
         ++totalMJ;
     }
-    totalButs += double(g1) + double(g2);
+    totalButs += g1 + g2;
 
     if (g1 > g2) {
         if (h >= 0) {
@@ -243,18 +233,6 @@ void compteAvec(const app::ResultFields& r, N g1, N g2, N fpDom, N fpExt, Tables
             ajoute(tb.TabMN[a], 1);
         }
     }
-}
-
-void compte(const app::ResultFields& r, TablesClassement& tb, int& totalMJ, double& totalButs) {
-    int b1, b2, crd, cjd, cje, cre;
-    if (entier(r.ButsDom, b1) && entier(r.ButsExt, b2) && entier(r.CRDom, crd) &&
-        entier(r.CJDom, cjd) && entier(r.CJExt, cje) && entier(r.CRExt, cre)) {
-        compteAvec<int>(r, b1, b2, 3 * crd + cjd, 3 * cre + cje, tb, totalMJ, totalButs);
-        return;
-    }
-    compteAvec<double>(r, nombre(r.ButsDom), nombre(r.ButsExt),
-                       3 * nombre(r.CRDom) + nombre(r.CJDom), 3 * nombre(r.CRExt) + nombre(r.CJExt),
-                       tb, totalMJ, totalButs);
 }
 
 // The letter pairs of the fixture list (after the second "|"), read once per
@@ -346,22 +324,22 @@ Classement CalculeClassement(const app::Season& season, const app::Storage& stor
         l.equipe = t;
         l.Tclass = season.NomEQU[t];
         l.TPTS = textePoints(tb.TabPTS[t]);
-        l.TDelta = texteEntier(tb.TabDelta[t]);
-        l.TBP = texteEntier(tb.TabBP[t]);
-        l.TBC = texteEntier(tb.TabBC[t]);
-        l.FP = texteEntier(tb.TabFP[t]);
-        l.MJ = texteEntier(tb.TabMJ[t]);
-        l.TBPD = texteEntier(tb.TabBPD[t]);
-        l.TBPE = texteEntier(tb.TabBPE[t]);
-        l.TBCD = texteEntier(tb.TabBCD[t]);
-        l.TBCE = texteEntier(tb.TabBCE[t]);
-        l.TPD = texteEntier(tb.TabPD[t]);
-        l.TPE = texteEntier(tb.TabPE[t]);
-        l.TMD = texteEntier(tb.TabMD[t]);
-        l.TME = texteEntier(tb.TabME[t]);
-        l.TMpD = texteEntier(tb.TabMpD[t]);
-        l.TMpE = texteEntier(tb.TabMpE[t]);
-        l.TMN = texteEntier(tb.TabMN[t]);
+        l.TDelta = QString::number(tb.TabDelta[t]);
+        l.TBP = QString::number(tb.TabBP[t]);
+        l.TBC = QString::number(tb.TabBC[t]);
+        l.FP = QString::number(tb.TabFP[t]);
+        l.MJ = QString::number(tb.TabMJ[t]);
+        l.TBPD = QString::number(tb.TabBPD[t]);
+        l.TBPE = QString::number(tb.TabBPE[t]);
+        l.TBCD = QString::number(tb.TabBCD[t]);
+        l.TBCE = QString::number(tb.TabBCE[t]);
+        l.TPD = QString::number(tb.TabPD[t]);
+        l.TPE = QString::number(tb.TabPE[t]);
+        l.TMD = QString::number(tb.TabMD[t]);
+        l.TME = QString::number(tb.TabME[t]);
+        l.TMpD = QString::number(tb.TabMpD[t]);
+        l.TMpE = QString::number(tb.TabMpE[t]);
+        l.TMN = QString::number(tb.TabMN[t]);
         l.Forme = DerniersResultats(tb.TabForme[t]);
         l.MJSousMoyenne = 20.0 * tb.TabMJ[t] < c.TotalMJ;
     }
