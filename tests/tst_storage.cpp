@@ -164,7 +164,7 @@ class TstStorage : public QObject {
                  fields);
     }
 
-    void scorePresent_data() {
+    void isScorePresent_data() {
         QTest::addColumn<QString>("score");
         QTest::addColumn<bool>("present");
         QTest::newRow("empty") << "" << false;
@@ -173,10 +173,10 @@ class TstStorage : public QObject {
         QTest::newRow("three") << "3" << true;
     }
 
-    void scorePresent() {
+    void isScorePresent() {
         QFETCH(QString, score);
         QFETCH(bool, present);
-        QCOMPARE(ScorePresent(score), present);
+        QCOMPARE(app::isScorePresent(score), present);
     }
 
     void chargeBonMal() {

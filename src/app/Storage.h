@@ -87,7 +87,7 @@ struct ResMatch {
 };
 
 // A present score: neither empty nor "-".
-inline bool ScorePresent(QStringView score) { return !score.isEmpty() && score != u"-"; }
+inline bool isScorePresent(QStringView score) { return !score.isEmpty() && score != u"-"; }
 
 // Points per club index, added to the standings' points.
 using BonMalTable = std::array<float, 21>;
