@@ -16,7 +16,7 @@
 namespace {
 
 // A season's results file: the small sections, the bonus/malus points, 380
-// results and, to reach a full-size file, an archive of a past season.
+// results and, to reach a full-size file (30 kB), an archive of a past season.
 QByteArray resultsFile() {
     QByteArray out;
     out += "[Maj]\r\nMaj=12 mai 21:47\r\n[Pseudo]\r\nPseudo=Contributeur\r\n";
@@ -63,77 +63,86 @@ Fixture& settled() {
     return *f;
 }
 
-// Where the system reports no changes of files, each read checks the file's
-// identity instead; state.range(0) != 0 asks for that way.
-struct CheckBy {
-    explicit CheckBy(const benchmark::State& state) {
-        platform::testing::setStatOnly(state.range(0) != 0);
-    }
-    ~CheckBy() { platform::testing::setStatOnly(false); }
-};
+const QString kSection = QStringLiteral("Resultats");
+const QString kDefault = QStringLiteral("|||||||");
 
-// The usual case: the file has not changed since the last computation.
-void BM_Read380_Settled(benchmark::State& state) {
-    const CheckBy by(state);
+// One read outside a computation, the file unchanged: its identity is
+// checked, then the copy answers.
+void BM_ReadOne_Unchanged(benchmark::State& state) {
     Fixture& f = settled();
-    const QString sec = QStringLiteral("Resultats"), def = QStringLiteral("|||||||");
+    const QString key = QStringLiteral("1905");
     QString out;
     for (auto _ : state) {
-        for (const QString& key : f.k) {
-            platform::getPrivateProfileString(sec, key, def, out, 1024, f.file);
-            benchmark::DoNotOptimize(out);
-        }
+        platform::getPrivateProfileString(kSection, key, kDefault, out, 1024, f.file);
+        benchmark::DoNotOptimize(out);
     }
-    state.counters["file_bytes"] = double(QFile(f.file).size());
 }
-BENCHMARK(BM_Read380_Settled)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadOne_Unchanged);
 
 #ifdef Q_OS_UNIX
-// The identity check alone, as each read makes it where changes are not reported.
-void BM_Stat380(benchmark::State& state) {
+// The identity check alone: the floor of a read outside a computation.
+void BM_Stat(benchmark::State& state) {
     Fixture& f = settled();
     const QByteArray path = QFile::encodeName(f.file);
     struct stat st {};
-    for (auto _ : state)
-        for (int i = 0; i < 380; ++i) benchmark::DoNotOptimize(::stat(path.constData(), &st));
+    for (auto _ : state) benchmark::DoNotOptimize(::stat(path.constData(), &st));
 }
-BENCHMARK(BM_Stat380)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Stat);
 #endif
 
-// The same through LireIni, as the standings computation calls it.
-void BM_LireIni380_Settled(benchmark::State& state) {
-    Fixture& f = settled();
-    const app::Storage storage(f.dir.path());
-    const QString base = QStringLiteral("ResultatsQ22024"), sec = QStringLiteral("Resultats"),
-                  def = QStringLiteral("|||||||");
-    for (auto _ : state) {
-        for (const QString& key : f.k)
-            benchmark::DoNotOptimize(storage.LireIni(base, sec, key, def));
+void read380(const Fixture& f) {
+    QString out;
+    for (const QString& key : f.k) {
+        platform::getPrivateProfileString(kSection, key, kDefault, out, 1024, f.file);
+        benchmark::DoNotOptimize(out);
     }
 }
-BENCHMARK(BM_LireIni380_Settled)->Unit(benchmark::kMicrosecond);
 
-// Right after a save (the validation's case): the file is reparsed once; where
-// changes are not reported, it is then compared with the cached bytes at every
-// read until its time stamps settle.
+// Key after key outside a computation: a check of the file at every read.
+void BM_Read380_Alone(benchmark::State& state) {
+    Fixture& f = settled();
+    for (auto _ : state) read380(f);
+}
+BENCHMARK(BM_Read380_Alone)->Unit(benchmark::kMicrosecond);
+
+// The same inside a computation: one check, at the first read.
+void BM_Read380_InComputation(benchmark::State& state) {
+    Fixture& f = settled();
+    for (auto _ : state) {
+        const platform::ProfileReadScope computation;
+        read380(f);
+    }
+}
+BENCHMARK(BM_Read380_InComputation)->Unit(benchmark::kMicrosecond);
+
+// The same through LireIni, as the standings computation calls it.
+void BM_LireIni380_InComputation(benchmark::State& state) {
+    Fixture& f = settled();
+    const app::Storage storage(f.dir.path());
+    const QString base = QStringLiteral("ResultatsQ22024");
+    for (auto _ : state) {
+        const app::Storage::ReadScope computation;
+        for (const QString& key : f.k)
+            benchmark::DoNotOptimize(storage.LireIni(base, kSection, key, kDefault));
+    }
+}
+BENCHMARK(BM_LireIni380_InComputation)->Unit(benchmark::kMicrosecond);
+
+// Right after a save (the validation's case): the file is read and parsed
+// again at the computation's first read.
 void BM_Read380_AfterWrite(benchmark::State& state) {
-    const CheckBy by(state);
     Fixture f;
-    const QString sec = QStringLiteral("Resultats"), def = QStringLiteral("|||||||");
-    QString out;
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
         platform::writePrivateProfileString(
             "Resultats", "0101", QStringLiteral("A|0|2|%1|0|3|0|B").arg(n++ % 10), f.file);
         state.ResumeTiming();
-        for (const QString& key : f.k) {
-            platform::getPrivateProfileString(sec, key, def, out, 1024, f.file);
-            benchmark::DoNotOptimize(out);
-        }
+        const platform::ProfileReadScope computation;
+        read380(f);
     }
 }
-BENCHMARK(BM_Read380_AfterWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Read380_AfterWrite)->Unit(benchmark::kMicrosecond);
 
 // One write: read, change one line, write a temporary file, sync, rename.
 void BM_WriteOne(benchmark::State& state) {

@@ -9,8 +9,8 @@
 #include "entry/Journee.h"
 #include "entry/Saisie.h"
 #include "platform/Dates.h"
-#include "platform/Profile.h"
 #include "standings/Classement.h"
+#include "support/FailingWrites.h"
 #include "support/TestProgram.h"
 
 namespace {
@@ -48,9 +48,6 @@ const QByteArray SmallSeason = testing::smallSeason();
 class TstEntryGrid : public QObject {
     Q_OBJECT
   private Q_SLOTS:
-    void init() { platform::testing::setFailWrites(false); }
-    void cleanup() { platform::testing::setFailWrites(false); }
-
     void showsStoredResults();
     void infoLines_data();
     void infoLines();
@@ -604,9 +601,11 @@ void TstEntryGrid::failedWriteKeepsFile() {
     typeInto(m.R1(5), QStringLiteral("2"));
     typeInto(m.R2(5), QStringLiteral("2"));
 
-    platform::testing::setFailWrites(true);
-    valider(m);
-    platform::testing::setFailWrites(false);
+    {
+        const testing::FailingWrites failing;  // the disk refuses the new file
+        if (!failing.active()) QSKIP("no file-size limit on this system");
+        valider(m);
+    }
 
     QCOMPARE(p.readFile(QStringLiteral("ResultatsQ22024.ini")), before);
     // No half-written copy is left beside it.

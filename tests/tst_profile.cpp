@@ -3,15 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSemaphore>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 #include <filesystem>
-#include <thread>
+#include <optional>
 
 #include "platform/Profile.h"
+#include "support/FailingWrites.h"
 
 using platform::getPrivateProfileString;
 using platform::writePrivateProfileString;
@@ -37,45 +37,22 @@ QString readValue(const QString& file, const QString& section, const QString& ke
     return out;
 }
 
-struct FailWrites {
-    FailWrites() { platform::testing::setFailWrites(true); }
-    ~FailWrites() { platform::testing::setFailWrites(false); }
-};
+// How the reads of a test are made: each alone, as outside a computation, or
+// each in a computation of its own.
+enum class Reads { Alone, InScopes };
 
-// How the reads find out about changes made by others: the system's reports
-// where it has them (through shared memory, or asked for at every read), or
-// the file's identity at every read.
-enum class Check { Reports, ReportsByCall, Identity };
-
-struct CheckBy {
-    explicit CheckBy(Check c) {
-        platform::testing::setStatOnly(c == Check::Identity);
-        platform::testing::setReportsByCall(c == Check::ReportsByCall);
-    }
-    ~CheckBy() {
-        platform::testing::setStatOnly(false);
-        platform::testing::setReportsByCall(false);
-    }
-};
-
-// Each row of rows, once per way of checking.
-template <typename F>
-void forEachCheck(F&& rows) {
-    rows(Check::Reports, "reports");
-    rows(Check::ReportsByCall, "reports asked for");
-    rows(Check::Identity, "identity");
+QString readAs(Reads how, const QString& file, const QString& section, const QString& key,
+               const QString& def = {}) {
+    std::optional<platform::ProfileReadScope> computation;
+    if (how == Reads::InScopes) computation.emplace();
+    return readValue(file, section, key, def);
 }
 
-// Change reports are what keeps reads cheap; where the system has them they
-// must be in use for ordinary files.
-void expectWatched(const QString& file, Check check, bool plainPath = true) {
-#ifdef Q_OS_LINUX
-    QCOMPARE(platform::testing::isWatched(file), check != Check::Identity && plainPath);
-#else
-    Q_UNUSED(check);
-    Q_UNUSED(plainPath);
-    QVERIFY(!platform::testing::isWatched(file));
-#endif
+// Each row of rows, once per way of reading.
+template <typename F>
+void forEachWay(F&& rows) {
+    rows(Reads::Alone, "alone");
+    rows(Reads::InScopes, "in computations");
 }
 
 std::filesystem::path fsPath(const QString& p) { return std::filesystem::u8path(p.toStdString()); }
@@ -186,7 +163,7 @@ void change(const QString& path, Change how) {
 }  // namespace
 
 Q_DECLARE_METATYPE(Change)
-Q_DECLARE_METATYPE(Check)
+Q_DECLARE_METATYPE(Reads)
 Q_DECLARE_METATYPE(Made)
 
 class TstProfile : public QObject {
@@ -430,22 +407,27 @@ class TstProfile : public QObject {
         }
     }
 
+    // The disk refuses the new file (see FailingWrites): the old one stays, whole.
     void failedWriteLeavesOldFile() {
         const QString file = freshPath();
         writeBytes(file, "[S]\r\nk=old\r\n");
         QCOMPARE(readValue(file, "S", "k"), QStringLiteral("old"));
         const QStringList listing = QDir(dir_.path()).entryList(QDir::Files);
+        const QString absent = dir_.filePath("never.ini");
+        bool wrote[3];
         {
-            FailWrites fail;
-            QVERIFY(!writePrivateProfileString("S", "k", "new", file));
-            QVERIFY(!writePrivateProfileString("T", "j", "new", file));
-            const QString absent = dir_.filePath("never.ini");
-            QVERIFY(!writePrivateProfileString("S", "k", "new", absent));
-            QVERIFY(!QFileInfo::exists(absent));
+            const testing::FailingWrites failing;
+            if (!failing.active()) QSKIP("no file-size limit on this system");
+            wrote[0] = writePrivateProfileString("S", "k", "new", file);
+            wrote[1] = writePrivateProfileString("T", "j", "new", file);
+            wrote[2] = writePrivateProfileString("S", "k", "new", absent);
         }
+        QVERIFY(!wrote[0] && !wrote[1] && !wrote[2]);
+        QVERIFY(!QFileInfo::exists(absent));
         QCOMPARE(readBytes(file), QByteArray("[S]\r\nk=old\r\n"));
         QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), listing);  // no temporary left
         QCOMPARE(readValue(file, "S", "k"), QStringLiteral("old"));
+        QCOMPARE(readValue(file, "T", "j", "dflt"), QStringLiteral("dflt"));
         QVERIFY(writePrivateProfileString("S", "k", "new", file));
         QCOMPARE(readValue(file, "S", "k"), QStringLiteral("new"));
     }
@@ -455,12 +437,12 @@ class TstProfile : public QObject {
     }
 
     void writeByAnotherProgram_data() {
-        QTest::addColumn<Check>("check");
+        QTest::addColumn<Reads>("reads");
         QTest::addColumn<Change>("how");
         QTest::addColumn<QString>("expected");
-        forEachCheck([](Check check, const char* by) {
+        forEachWay([](Reads reads, const char* by) {
             const auto row = [&](const char* name, Change how, const char* expected) {
-                QTest::addRow("%s: %s", by, name) << check << how << QString(expected);
+                QTest::addRow("%s: %s", by, name) << reads << how << QString(expected);
             };
             row("in place, same size", Change::InPlaceSameSize, "BBBB");
             row("in place, times restored", Change::InPlaceTimesRestored, "BBBB");
@@ -476,35 +458,32 @@ class TstProfile : public QObject {
 
     // Changed right after it was read, within one tick of the file system's clock.
     void writeByAnotherProgram() {
-        QFETCH(Check, check);
+        QFETCH(Reads, reads);
         QFETCH(Change, how);
         QFETCH(QString, expected);
-        const CheckBy by(check);
         const QString file = nestedPath();
         QVERIFY(writePrivateProfileString("S", "k", "AAAA", file));
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
-        expectWatched(file, check);
+        QCOMPARE(readAs(reads, file, "S", "k", "dflt"), QStringLiteral("AAAA"));
+        QCOMPARE(readAs(reads, file, "S", "k", "dflt"), QStringLiteral("AAAA"));
         change(file, how);
         if (QTest::currentTestFailed()) return;
-        QCOMPARE(readValue(file, "S", "k", "dflt"), expected);
-        // And the state after the change is watched in its turn.
+        QCOMPARE(readAs(reads, file, "S", "k", "dflt"), expected);
+        // And the state after the change is followed in its turn.
         const bool present = QFileInfo::exists(file);
         change(file, present ? Change::InPlaceTimesRestored : Change::Longer);
-        QCOMPARE(readValue(file, "S", "k", "dflt"), present ? "BBBB" : "BBBBBBBB");
+        QCOMPARE(readAs(reads, file, "S", "k", "dflt"), present ? "BBBB" : "BBBBBBBB");
         writeBytes(file, "[S]\r\nk=CCCC\r\n");
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("CCCC"));
+        QCOMPARE(readAs(reads, file, "S", "k", "dflt"), QStringLiteral("CCCC"));
     }
 
     void writeByAnotherProgramLater_data() {
-        QTest::addColumn<Check>("check");
-        forEachCheck([](Check check, const char* by) { QTest::newRow(by) << check; });
+        QTest::addColumn<Reads>("reads");
+        forEachWay([](Reads reads, const char* by) { QTest::newRow(by) << reads; });
     }
 
     // The same changes to files read long enough ago for their times to be trusted.
     void writeByAnotherProgramLater() {
-        QFETCH(Check, check);
-        const CheckBy by(check);
+        QFETCH(Reads, reads);
         const QList<Change> all = {Change::InPlaceSameSize, Change::InPlaceTimesRestored,
                                    Change::RenamedOver,     Change::Removed,
                                    Change::Longer,          Change::ReplacedByRename};
@@ -515,23 +494,23 @@ class TstProfile : public QObject {
         }
         QThread::msleep(2300);
         for (const QString& f : files)
-            QCOMPARE(readValue(f, "S", "k", "dflt"), QStringLiteral("AAAA"));
+            QCOMPARE(readAs(reads, f, "S", "k", "dflt"), QStringLiteral("AAAA"));
         for (const QString& f : files)
-            QCOMPARE(readValue(f, "S", "k", "dflt"), QStringLiteral("AAAA"));
+            QCOMPARE(readAs(reads, f, "S", "k", "dflt"), QStringLiteral("AAAA"));
         for (int i = 0; i < all.size(); ++i) change(files[i], all[i]);
         const QStringList expected = {"BBBB", "BBBB", "BBBB", "dflt", "BBBBBBBB", "BBBB"};
         for (int i = 0; i < all.size(); ++i)
-            QCOMPARE(readValue(files[i], "S", "k", "dflt"), expected[i]);
+            QCOMPARE(readAs(reads, files[i], "S", "k", "dflt"), expected[i]);
     }
 
     void removedThenMadeAgain_data() {
-        QTest::addColumn<Check>("check");
+        QTest::addColumn<Reads>("reads");
         QTest::addColumn<Made>("made");
         QTest::addColumn<bool>("folderToo");
-        forEachCheck([](Check check, const char* by) {
+        forEachWay([](Reads reads, const char* by) {
             const auto rows = [&](const char* how, Made made) {
-                QTest::addRow("%s: file %s", by, how) << check << made << false;
-                QTest::addRow("%s: folder and file %s", by, how) << check << made << true;
+                QTest::addRow("%s: file %s", by, how) << reads << made << false;
+                QTest::addRow("%s: folder and file %s", by, how) << reads << made << true;
             };
             rows("written", Made::Written);
             rows("moved in", Made::MovedIn);
@@ -542,41 +521,37 @@ class TstProfile : public QObject {
     // A missing file reads as the default, and as what it holds once made,
     // however much the new file looks like the old one.
     void removedThenMadeAgain() {
-        QFETCH(Check, check);
+        QFETCH(Reads, reads);
         QFETCH(Made, made);
         QFETCH(bool, folderToo);
-        const CheckBy by(check);
         const QString file = nestedPath();
         const QString folder = QFileInfo(file).absolutePath();
         writeBytes(file, "[S]\r\nk=AAAA\r\n");
         const QDateTime mtime = QFileInfo(file).lastModified();
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
+        QCOMPARE(readAs(reads, file, "S", "k", "dflt"), QStringLiteral("AAAA"));
         QVERIFY(QFile::remove(file));
         if (folderToo) QVERIFY(QDir(folder).removeRecursively());
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
+        QCOMPARE(readAs(reads, file, "S", "k", "dflt"), QStringLiteral("dflt"));
+        QCOMPARE(readAs(reads, file, "S", "k", "dflt"), QStringLiteral("dflt"));
         if (folderToo) QVERIFY(QDir().mkpath(folder));
         make(file, "[S]\r\nk=BBBB\r\n", mtime, made);
         if (QTest::currentTestFailed()) return;
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("BBBB"));
-        expectWatched(file, check);
+        QCOMPARE(readAs(reads, file, "S", "k", "dflt"), QStringLiteral("BBBB"));
         QVERIFY(QFile::remove(file));
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
-        expectWatched(file, check);
+        QCOMPARE(readAs(reads, file, "S", "k", "dflt"), QStringLiteral("dflt"));
         make(file, "[S]\r\nk=CCCC\r\n", mtime, made);
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("CCCC"));
+        QCOMPARE(readAs(reads, file, "S", "k", "dflt"), QStringLiteral("CCCC"));
     }
 
 #ifdef Q_OS_UNIX
     void linkedFolder_data() {
-        QTest::addColumn<Check>("check");
-        forEachCheck([](Check check, const char* by) { QTest::newRow(by) << check; });
+        QTest::addColumn<Reads>("reads");
+        forEachWay([](Reads reads, const char* by) { QTest::newRow(by) << reads; });
     }
 
     // Through a symbolic link, a path names whatever the link points to now.
     void linkedFolder() {
-        QFETCH(Check, check);
-        const CheckBy by(check);
+        QFETCH(Reads, reads);
         const QString base = QFileInfo(nestedPath()).absolutePath();
         QVERIFY(QDir().mkpath(base + "/a") && QDir().mkpath(base + "/b"));
         writeBytes(base + "/a/f.ini", "[S]\r\nk=AAAA\r\n");
@@ -584,129 +559,113 @@ class TstProfile : public QObject {
                       QFileInfo(base + "/a/f.ini").lastModified());
         QVERIFY(QFile::link(base + "/a", base + "/ln"));
         const QString file = base + "/ln/f.ini";
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
-        expectWatched(file, check, false);
+        QCOMPARE(readAs(reads, file, "S", "k", "dflt"), QStringLiteral("AAAA"));
+        QCOMPARE(readAs(reads, file, "S", "k", "dflt"), QStringLiteral("AAAA"));
         QVERIFY(QFile::remove(base + "/ln"));
         QVERIFY(QFile::link(base + "/b", base + "/ln"));
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("BBBB"));
+        QCOMPARE(readAs(reads, file, "S", "k", "dflt"), QStringLiteral("BBBB"));
     }
 #endif
 
 #ifdef Q_OS_UNIX
     void writeByAnotherProcess_data() {
-        QTest::addColumn<Check>("check");
+        QTest::addColumn<Reads>("reads");
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("removes");
-        forEachCheck([](Check check, const char* by) {
+        forEachWay([](Reads reads, const char* by) {
             QTest::addRow("%s: in place", by)
-                << check << QStringLiteral("printf '[S]\r\nk=%s\r\n' \"$2\" > \"$1\"") << false;
+                << reads << QStringLiteral("printf '[S]\r\nk=%s\r\n' \"$2\" > \"$1\"") << false;
             QTest::addRow("%s: by a rename", by)
-                << check
-                << QStringLiteral("printf '[S]\r\nk=%s\r\n' \"$2\" > \"$1.new\" && mv \"$1.new\" \"$1\"")
+                << reads
+                << QStringLiteral(
+                       "printf '[S]\r\nk=%s\r\n' \"$2\" > \"$1.new\" && mv \"$1.new\" \"$1\"")
                 << false;
-            QTest::addRow("%s: removed", by) << check << QStringLiteral("rm \"$1\"") << true;
+            QTest::addRow("%s: removed", by) << reads << QStringLiteral("rm \"$1\"") << true;
         });
     }
 
     // A program of its own writes, we wait for it to end, and read at once:
     // round after round, each read sees that round's value.
     void writeByAnotherProcess() {
-        QFETCH(Check, check);
+        QFETCH(Reads, reads);
         QFETCH(QString, script);
         QFETCH(bool, removes);
-        const CheckBy by(check);
         const QString file = nestedPath();
         for (int round = 0; round < 12; ++round) {
             const QString value = QStringLiteral("V%1").arg(round);
             QVERIFY(writePrivateProfileString("S", "k", "before", file));
-            QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("before"));
+            QCOMPARE(readAs(reads, file, "S", "k", "dflt"), QStringLiteral("before"));
             QCOMPARE(QProcess::execute("/bin/sh", {"-c", script, "sh", file, value}), 0);
-            QCOMPARE(readValue(file, "S", "k", "dflt"), removes ? QStringLiteral("dflt") : value);
+            QCOMPARE(readAs(reads, file, "S", "k", "dflt"),
+                     removes ? QStringLiteral("dflt") : value);
         }
     }
 #endif
 
-    // Each thread reads through its own copies; a write by one thread is seen
-    // by the others' next reads.
-    void writeByAnotherThread() {
-        const QString file = nestedPath();
-        QVERIFY(writePrivateProfileString("S", "k", "main", file));
-        QCOMPARE(readValue(file, "S", "k"), QStringLiteral("main"));
-
-        QString seen;
-        std::thread writer([&] {
-            seen = readValue(file, "S", "k");
-            writePrivateProfileString("S", "k", "thread", file);
-        });
-        writer.join();
-        QCOMPARE(seen, QStringLiteral("main"));
-        QCOMPARE(readValue(file, "S", "k"), QStringLiteral("thread"));
-
-        // The other way: a thread that holds a copy sees the main thread's write.
-        QSemaphore wrote, read;
-        QString before, after;
-        std::thread other([&] {
-            before = readValue(file, "S", "k");
-            read.release();
-            wrote.acquire();
-            after = readValue(file, "S", "k");
-        });
-        read.acquire();
-        const bool ok = writePrivateProfileString("S", "k", "main again", file);
-        wrote.release();
-        other.join();
-        QVERIFY(ok);
-        QCOMPARE(before, QStringLiteral("thread"));
-        QCOMPARE(after, QStringLiteral("main again"));
-    }
-
-    // More changes than any queue of reports holds, none read in between:
-    // the last is seen, and so is every change after it.
-    void manyChangesUnread() {
-        const QString file = nestedPath();
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
-        for (int i = 0; i < 200; ++i) writeBytes(file, QByteArray("[S]\r\nk=") + QByteArray::number(i));
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("199"));
-        for (int i = 0; i < 5; ++i) {
-            writeBytes(file, QByteArray("[S]\r\nk=again") + QByteArray::number(i));
-            QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("again%1").arg(i));
+    void writeDuringComputation_data() {
+        QTest::addColumn<bool>("nested");
+        QTest::addColumn<Change>("how");
+        QTest::addColumn<QString>("expected");
+        for (const bool nested : {false, true}) {
+            const auto row = [&](const char* name, Change how, const char* expected) {
+                QTest::addRow("%s%s", nested ? "nested, " : "", name)
+                    << nested << how << QString(expected);
+            };
+            row("in place, times restored", Change::InPlaceTimesRestored, "BBBB");
+            row("replaced by a rename", Change::ReplacedByRename, "BBBB");
+            row("removed", Change::Removed, "dflt");
+            row("folder renamed, same name made anew", Change::FolderRenamed, "BBBB");
         }
     }
 
-#ifdef Q_OS_LINUX
-    // When the system drops reports (its queue is full), nothing learnt from
-    // them may be trusted: here, that the folder is still the one watched.
-    void reportsLost() {
-        QFile limitFile("/proc/sys/fs/inotify/max_queued_events");
-        if (!limitFile.open(QIODevice::ReadOnly)) QSKIP("queue length unknown");
-        const int limit = limitFile.readAll().trimmed().toInt();
-        if (limit <= 0 || limit > 1'000'000) QSKIP("queue too long to fill here");
-
+    // Another program writes while a computation reads: the next computation
+    // sees it, and so do reads outside one.
+    void writeDuringComputation() {
+        QFETCH(bool, nested);
+        QFETCH(Change, how);
+        QFETCH(QString, expected);
         const QString file = nestedPath();
-        const QString folder = QFileInfo(file).absolutePath();
-        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
-        QVERIFY(platform::testing::isWatched(file));
-
-        // Writes to two other files of the folder, in turn, so that none merges.
-        QFile a(folder + "/a"), b(folder + "/b");
-        QVERIFY(a.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        QVERIFY(b.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-        for (int i = 0; i <= limit / 2 + 10; ++i) {
-            QCOMPARE(a.write("x", 1), 1);
-            QCOMPARE(b.write("x", 1), 1);
+        QVERIFY(writePrivateProfileString("S", "k", "AAAA", file));
+        {
+            const platform::ProfileReadScope computation;
+            std::optional<platform::ProfileReadScope> inner;
+            if (nested) inner.emplace();
+            QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
+            change(file, how);
+            if (QTest::currentTestFailed()) return;
         }
-        a.close();
-        b.close();
-        QVERIFY(QDir().rename(folder, folder + ".old"));
-        QVERIFY(QDir().mkpath(folder));
-        // Until every report waiting is read, and then once more.
-        for (int i = 0; i < 4; ++i)
-            QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("dflt"));
-        writeBytes(file, "[S]\r\nk=BBBB\r\n");
+        {
+            const platform::ProfileReadScope next;
+            QCOMPARE(readValue(file, "S", "k", "dflt"), expected);
+            QCOMPARE(readValue(file, "S", "k", "dflt"), expected);
+        }
+        QCOMPARE(readValue(file, "S", "k", "dflt"), expected);
+    }
+
+    void ownWriteDuringComputation_data() {
+        QTest::addColumn<bool>("otherName");
+        QTest::newRow("written by the name read") << false;
+        QTest::newRow("written by another name of the file") << true;
+    }
+
+    // A write of our own inside a computation is seen by its next read, under
+    // any name of the file.
+    void ownWriteDuringComputation() {
+        QFETCH(bool, otherName);
+        const QString file = nestedPath();
+        const QString alias = QFileInfo(file).absolutePath() + "/./f.ini";
+        const QString written = otherName ? alias : file;
+        writeBytes(file, "[S]\r\nk=AAAA\r\n");
+        const platform::ProfileReadScope computation;
+        QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("AAAA"));
+        QCOMPARE(readValue(alias, "S", "k", "dflt"), QStringLiteral("AAAA"));
+        QVERIFY(writePrivateProfileString("S", "k", "BBBB", written));
         QCOMPARE(readValue(file, "S", "k", "dflt"), QStringLiteral("BBBB"));
+        QCOMPARE(readValue(alias, "S", "k", "dflt"), QStringLiteral("BBBB"));
+        QVERIFY(writePrivateProfileString("T", "j", "new", written));
+        QCOMPARE(readValue(file, "T", "j", "dflt"), QStringLiteral("new"));
+        QCOMPARE(readValue(alias, "S", "k", "dflt"), QStringLiteral("BBBB"));
     }
-#endif
 };
 
 QTEST_GUILESS_MAIN(TstProfile)

@@ -311,23 +311,32 @@ void TstSeason::mixedOrderGivesTheSameTables() {
 
 void TstSeason::lineEndsAndCodePage_data() {
     QTest::addColumn<QByteArray>("content");
-    const QByteArray body[] = {"EQU|AS Corvelle",        "EQU|FC Br\xe9mont", "EQU|FC C\x9cur",
-                               "JOU|1|04/08/2023 20:00", "CAL|1|AB",          "VERSION|3"};
-    QByteArray lf, crlf;
-    for (const QByteArray& line : body) {
-        lf += line + '\n';
-        crlf += line + "\r\n";
-    }
-    QTest::newRow("LF") << lf;
-    QTest::newRow("CR LF") << crlf;
-    QTest::newRow("last line unterminated") << crlf.chopped(2);
+    QTest::addColumn<QString>("third");  // the third club's name as read
+    const auto file = [](const QByteArray& third, const char* eol) {
+        const QByteArray body[] = {"EQU|AS Corvelle",        "EQU|FC Br\xe9mont", "EQU|" + third,
+                                   "JOU|1|04/08/2023 20:00", "CAL|1|AB",          "VERSION|3"};
+        QByteArray out;
+        for (const QByteArray& line : body) out += line + eol;
+        return out;
+    };
+    const QString coeur = QString::fromUtf8("FC Cœur");
+    QTest::newRow("LF") << file("FC C\x9cur", "\n") << coeur;
+    QTest::newRow("CR LF") << file("FC C\x9cur", "\r\n") << coeur;
+    QTest::newRow("last line unterminated") << file("FC C\x9cur", "\r\n").chopped(2) << coeur;
+    // Bytes 0x80..0x9F are no Latin-1 controls: ’ œ € read as Windows shows them.
+    QTest::newRow("quote, oe and euro sign") << file(
+                                                    "Union d\x92"
+                                                    "Arvenac \x9c \x80",
+                                                    "\r\n")
+                                             << QString::fromUtf8("Union d’Arvenac œ €");
 }
 
 void TstSeason::lineEndsAndCodePage() {
     QFETCH(QByteArray, content);
+    QFETCH(QString, third);
     const Season s = load(content);
     QCOMPARE(s.NomEQU[1], QString::fromUtf8("FC Brémont"));
-    QCOMPARE(s.NomEQU[2], QString::fromUtf8("FC Cœur"));
+    QCOMPARE(s.NomEQU[2], third);
     QCOMPARE(s.MatchCAL[1], QStringLiteral("01|00|AB"));
     QCOMPARE(s.LiMatch[1], QStringList{"AB"});
     QVERIFY(qAbs(s.DateJOU[1] - at(2023, 8, 4, 20, 0)) < 1e-9);

@@ -43,38 +43,38 @@ QString visible(const QString& text) {
 }
 
 // The result as the expected files write it.
-QStringList render(const standings::Classement& c, int journeeFin, double D) {
+QStringList render(const standings::Standings& c, int journeeFin, double D) {
     QStringList out;
     out << QStringLiteral("JourneeFin=%1").arg(journeeFin);
-    out << (c.EffaceTitre ? QStringLiteral("Titre=efface") : QStringLiteral("Titre=garde"));
-    out << QStringLiteral("Maj=") + visible(c.Maj);
-    out << QStringLiteral("Pseudo=") + visible(c.Pseudo);
-    for (const standings::LigneClassement& l : c.Lignes) {
-        QStringList f{QString::number(l.LabClass), l.CleRang, l.Tclass};
-        for (auto m : standings::Colonnes) f << l.*m;
-        f << l.Forme << (l.MJSousMoyenne ? QStringLiteral("V") : QStringLiteral("B"));
+    out << (c.clearsTitle ? QStringLiteral("Titre=efface") : QStringLiteral("Titre=garde"));
+    out << QStringLiteral("Maj=") + visible(c.lastUpdate);
+    out << QStringLiteral("Pseudo=") + visible(c.contributor);
+    for (const standings::StandingsRow& l : c.rows) {
+        QStringList f{QString::number(l.LabClass), l.rankKey, l.Tclass};
+        for (auto m : standings::Columns) f << l.*m;
+        f << l.form << (l.belowAverageMJ ? QStringLiteral("V") : QStringLiteral("B"));
         out << f.join(QLatin1Char('|'));
     }
-    out << QStringLiteral("TotalMJ=%1").arg(c.TotalMJ);
-    out << QStringLiteral("TotalButs=") + platform::numberText(c.TotalButs);
-    out << QStringLiteral("Label19=") + visible(standings::TexteTotaux(c));
-    out << (c.MontrePremier ? QStringLiteral("Premier=oui") : QStringLiteral("Premier=non"));
-    const std::optional<QString> statut = standings::TexteStatut(c, D);
-    out << (statut ? QStringLiteral("Label28=") + visible(*statut)
+    out << QStringLiteral("TotalMJ=%1").arg(c.totalMJ);
+    out << QStringLiteral("TotalButs=") + platform::numberText(c.totalGoals);
+    out << QStringLiteral("Label19=") + visible(standings::totalsText(c));
+    out << (c.showsLeader ? QStringLiteral("Premier=oui") : QStringLiteral("Premier=non"));
+    const std::optional<QString> status = standings::statusText(c, D);
+    out << (status ? QStringLiteral("Label28=") + visible(*status)
                    : QStringLiteral("Label28=cache"));
     return out;
 }
 
-struct Programme {
+struct Program {
     QTemporaryDir dir;
     app::Season season;
-    app::BonMalTable bonMal{};
+    app::BonMalTable bonusMalus{};
 
-    explicit Programme(const QString& from) {
+    explicit Program(const QString& from) {
         for (const QString& name : QDir(from).entryList(QDir::Files))
             QFile::copy(from + QLatin1Char('/') + name, dir.filePath(name));
         app::ChargeSaison(season, dir.filePath(app::FichierSaison));
-        app::ChargeBonMal(app::Storage(dir.path()), bonMal);
+        app::ChargeBonMal(app::Storage(dir.path()), bonusMalus);
     }
     app::Storage storage() const { return app::Storage(dir.path()); }
 };
@@ -95,12 +95,12 @@ class TstStandingsCore : public QObject {
 
     void golden() {
         QFETCH(QString, folder);
-        Programme p(folder);
+        Program p(folder);
         const QStringList params = lines(folder + QStringLiteral("/params.txt"));
         int journeeFin = param(params, QStringLiteral("JourneeFin"), QStringLiteral("0")).toInt();
         const double D = param(params, QStringLiteral("Journee"), QStringLiteral("38")).toDouble();
-        const standings::Classement c =
-            standings::CalculeClassement(p.season, p.storage(), p.bonMal, journeeFin);
+        const standings::Standings c =
+            standings::computeStandings(p.season, p.storage(), p.bonusMalus, journeeFin);
         QCOMPARE(c.JourneeFin, journeeFin);
 
         const QStringList got = render(c, journeeFin, D);
@@ -117,57 +117,97 @@ class TstStandingsCore : public QObject {
     // Every computation rereads the file: a result written between two calls
     // shows in the second.
     void rereadsAfterWrite() {
-        Programme p(goldenDir() + QStringLiteral("/aucun_resultat"));
+        Program p(goldenDir() + QStringLiteral("/aucun_resultat"));
         const app::Storage storage = p.storage();
         int jf = 0;
-        standings::Classement c = standings::CalculeClassement(p.season, storage, p.bonMal, jf);
-        QCOMPARE(c.Lignes[0].Tclass, QStringLiteral("Valbrune"));
+        standings::Standings c = standings::computeStandings(p.season, storage, p.bonusMalus, jf);
+        QCOMPARE(c.rows[0].Tclass, QStringLiteral("Valbrune"));
         storage.EcrireIni(app::FichierResultats, QStringLiteral("Resultats"),
                           QStringLiteral("0100"), QStringLiteral("A|0|0|1|0|0|0|T"));
         jf = 0;
-        c = standings::CalculeClassement(p.season, storage, p.bonMal, jf);
-        QCOMPARE(c.Lignes[0].Tclass, QStringLiteral("Pontval"));
-        QCOMPARE(c.Lignes[19].Tclass, QStringLiteral("Valbrune"));
-        QCOMPARE(c.Tables.TabForme[0], QStringLiteral("G"));
+        c = standings::computeStandings(p.season, storage, p.bonusMalus, jf);
+        QCOMPARE(c.rows[0].Tclass, QStringLiteral("Pontval"));
+        QCOMPARE(c.rows[19].Tclass, QStringLiteral("Valbrune"));
+        QCOMPARE(c.tables.TabForme[0], QStringLiteral("G"));
     }
 
     // Fields are read as the shared number reader reads them, whether plain
     // digits or not: Pontval (A) at home against Valbrune (T).
-    void champsLusCommeNombres_data() {
+    void fieldsReadAsNumbers_data() {
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("bp");  // Pontval: goals for, against, fair play, points
         QTest::addColumn<QString>("bc");
         QTest::addColumn<QString>("fp");
         QTest::addColumn<QString>("pts");
         QTest::addColumn<QString>("delta");
-        QTest::newRow("plain digits") << "A|1|2|3|1|0|0|T" << "3" << "1" << "5" << "3" << "2";
-        QTest::newRow("empty cards read 0") << "A|||2|2|||T" << "2" << "2" << "0" << "1" << "0";
-        QTest::newRow("blank before a score") << "A|0|0| 2|1|0|0|T" << "2" << "1" << "0" << "3"
+        QTest::newRow("plain digits") << "A|1|2|3|1|0|0|T"
+                                      << "3"
+                                      << "1"
+                                      << "5"
+                                      << "3"
+                                      << "2";
+        QTest::newRow("empty cards read 0") << "A|||2|2|||T"
+                                            << "2"
+                                            << "2"
+                                            << "0"
+                                            << "1"
+                                            << "0";
+        QTest::newRow("blank before a score") << "A|0|0| 2|1|0|0|T"
+                                              << "2"
+                                              << "1"
+                                              << "0"
+                                              << "3"
                                               << "1";
-        QTest::newRow("digits then letters") << "A|0|1x|2a|1|0|0|T" << "2" << "1" << "1" << "3"
+        QTest::newRow("digits then letters") << "A|0|1x|2a|1|0|0|T"
+                                             << "2"
+                                             << "1"
+                                             << "1"
+                                             << "3"
                                              << "1";
-        QTest::newRow("half goal rounds to even") << "A|0|0|2.5|1|0|0|T" << "2" << "1" << "0"
-                                                  << "3" << "2";
-        QTest::newRow("half card") << "A|0.5|0|1|1|0|0|T" << "1" << "1" << "2" << "1" << "0";
-        QTest::newRow("five digits") << "A|0|0|10000|0|0|0|T" << "10000" << "0" << "0" << "3"
+        QTest::newRow("half goal rounds to even") << "A|0|0|2.5|1|0|0|T"
+                                                  << "2"
+                                                  << "1"
+                                                  << "0"
+                                                  << "3"
+                                                  << "2";
+        QTest::newRow("half card") << "A|0.5|0|1|1|0|0|T"
+                                   << "1"
+                                   << "1"
+                                   << "2"
+                                   << "1"
+                                   << "0";
+        QTest::newRow("five digits") << "A|0|0|10000|0|0|0|T"
+                                     << "10000"
+                                     << "0"
+                                     << "0"
+                                     << "3"
                                      << "10000";
-        QTest::newRow("sum past the cell keeps it") << "A|0|0|40000|0|0|0|T" << "0" << "0" << "0"
-                                                    << "3" << "0";
-        QTest::newRow("plus sign") << "A|0|0|+2|0|0|0|T" << "2" << "0" << "0" << "3" << "2";
+        QTest::newRow("sum past the cell keeps it") << "A|0|0|40000|0|0|0|T"
+                                                    << "0"
+                                                    << "0"
+                                                    << "0"
+                                                    << "3"
+                                                    << "0";
+        QTest::newRow("plus sign") << "A|0|0|+2|0|0|0|T"
+                                   << "2"
+                                   << "0"
+                                   << "0"
+                                   << "3"
+                                   << "2";
     }
 
-    void champsLusCommeNombres() {
+    void fieldsReadAsNumbers() {
         QFETCH(QString, record);
-        Programme p(goldenDir() + QStringLiteral("/aucun_resultat"));
+        Program p(goldenDir() + QStringLiteral("/aucun_resultat"));
         const app::Storage storage = p.storage();
         storage.EcrireIni(app::FichierResultats, QStringLiteral("Resultats"),
                           QStringLiteral("0100"), record);
         int jf = 0;
-        const standings::Classement c =
-            standings::CalculeClassement(p.season, storage, p.bonMal, jf);
-        const auto pontval = std::find_if(c.Lignes.begin(), c.Lignes.end(),
-                                          [](const auto& l) { return l.equipe == 0; });
-        QVERIFY(pontval != c.Lignes.end());
+        const standings::Standings c =
+            standings::computeStandings(p.season, storage, p.bonusMalus, jf);
+        const auto pontval =
+            std::find_if(c.rows.begin(), c.rows.end(), [](const auto& l) { return l.club == 0; });
+        QVERIFY(pontval != c.rows.end());
         QTEST(pontval->TBP, "bp");
         QTEST(pontval->TBC, "bc");
         QTEST(pontval->FP, "fp");
@@ -176,12 +216,12 @@ class TstStandingsCore : public QObject {
     }
 
     // The sorter's text, fair play before matches played, ascending.
-    void entreesList2() {
-        Programme p(goldenDir() + QStringLiteral("/exemple_pq"));
+    void list2EntriesText() {
+        Program p(goldenDir() + QStringLiteral("/exemple_pq"));
         int jf = 38;
-        const standings::Classement c =
-            standings::CalculeClassement(p.season, p.storage(), p.bonMal, jf);
-        const QStringList list2 = standings::EntreesList2(c);
+        const standings::Standings c =
+            standings::computeStandings(p.season, p.storage(), p.bonusMalus, jf);
+        const QStringList list2 = standings::list2Entries(c);
         QCOMPARE(list2.size(), 20);
         QCOMPARE(list2.last(),
                  QStringLiteral("060212046999|Rochemer|50|12|46|34|0|1|46|0|34|0|3|0|1|0|0|0|0"));
@@ -192,20 +232,20 @@ class TstStandingsCore : public QObject {
     }
 
     // Seven results: the last five letters, the latest last.
-    void formeCinqDerniers() {
-        QCOMPARE(standings::DerniersResultats(QStringLiteral("GGNPPGN")), QStringLiteral("NPPGN"));
-        QCOMPARE(standings::DerniersResultats(QStringLiteral("GP")), QStringLiteral("GP"));
-        QCOMPARE(standings::DerniersResultats(QString()), QString());
+    void recentFormIsLastFive() {
+        QCOMPARE(standings::recentForm(QStringLiteral("GGNPPGN")), QStringLiteral("NPPGN"));
+        QCOMPARE(standings::recentForm(QStringLiteral("GP")), QStringLiteral("GP"));
+        QCOMPARE(standings::recentForm(QString()), QString());
     }
 
-    void texteMatchesJoues() {
-        standings::Classement c;
-        c.TotalMJ = 380;
-        QCOMPARE(standings::TexteMatchesJoues(c), QStringLiteral("50% des Matches joués"));
-        QCOMPARE(*standings::TexteMatchesJouesReplay(c, 400), QStringLiteral("95%"));
-        QVERIFY(!standings::TexteMatchesJouesReplay(c, 0));
-        c.TotalMJ = 0;
-        QCOMPARE(standings::TexteMatchesJoues(c), QStringLiteral("0% des Matches joués"));
+    void matchesPlayedTexts() {
+        standings::Standings c;
+        c.totalMJ = 380;
+        QCOMPARE(standings::matchesPlayedText(c), QStringLiteral("50% des Matches joués"));
+        QCOMPARE(*standings::matchesPlayedReplayText(c, 400), QStringLiteral("95%"));
+        QVERIFY(!standings::matchesPlayedReplayText(c, 0));
+        c.totalMJ = 0;
+        QCOMPARE(standings::matchesPlayedText(c), QStringLiteral("0% des Matches joués"));
     }
 };
 

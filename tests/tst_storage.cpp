@@ -132,6 +132,8 @@ class TstStorage : public QObject {
         QTest::newRow("eight empty fields") << "|||||||" << true << QStringList(8, QString());
         QTest::newRow("more than eight")
             << "A|1|2|3|4|5|6|B|x|y" << true << QStringList{"A", "1", "2", "3", "4", "5", "6", "B"};
+        QTest::newRow("empty ninth field")
+            << "A|1|2|3|4|5|6|B|" << true << QStringList{"A", "1", "2", "3", "4", "5", "6", "B"};
         QTest::newRow("seven fields") << "A|0|2|1|0|3|0" << false << QStringList();
         QTest::newRow("empty") << "" << false << QStringList();
     }
@@ -143,17 +145,26 @@ class TstStorage : public QObject {
         ResMatch r;
         r.EquDom = "untouched";
         QCOMPARE(ResMatch::parse(value, r), record);
+        ResultFields v;
+        v.EquDom = u"untouched";
+        QCOMPARE(ResultFields::split(value, v), record);
         if (!record) {
             QCOMPARE(r.EquDom, QStringLiteral("untouched"));
+            QCOMPARE(v.EquDom.toString(), QStringLiteral("untouched"));
             return;
         }
         QCOMPARE((QStringList{r.EquDom, r.CRDom, r.CJDom, r.ButsDom, r.ButsExt, r.CJExt, r.CRExt,
                               r.EquExt}),
                  fields);
         QCOMPARE(r.toString(), fields.join('|'));
+        // The views the standings read through split the same way.
+        QCOMPARE((QStringList{v.EquDom.toString(), v.CRDom.toString(), v.CJDom.toString(),
+                              v.ButsDom.toString(), v.ButsExt.toString(), v.CJExt.toString(),
+                              v.CRExt.toString(), v.EquExt.toString()}),
+                 fields);
     }
 
-    void scorePresent_data() {
+    void isScorePresent_data() {
         QTest::addColumn<QString>("score");
         QTest::addColumn<bool>("present");
         QTest::newRow("empty") << "" << false;
@@ -162,10 +173,10 @@ class TstStorage : public QObject {
         QTest::newRow("three") << "3" << true;
     }
 
-    void scorePresent() {
+    void isScorePresent() {
         QFETCH(QString, score);
         QFETCH(bool, present);
-        QCOMPARE(ScorePresent(score), present);
+        QCOMPARE(app::isScorePresent(score), present);
     }
 
     void chargeBonMal() {

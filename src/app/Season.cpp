@@ -1,8 +1,8 @@
 #include "app/Season.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
+#include "platform/CodePage.h"
 #include "platform/Numbers.h"
 
 namespace app {
@@ -45,12 +45,6 @@ bool Season::isWhole() const {
 
 namespace {
 
-// The ANSI code page of the machines the file is written on.
-QString decodeLine(QStringDecoder& decoder, const QByteArray& bytes) {
-    if (decoder.isValid()) return decoder.decode(bytes);
-    return QString::fromLatin1(bytes);
-}
-
 // Field 1 of a fixture line as a match day of at least two digits; a text that
 // is no number stays as it is.
 QString dayText(const QString& field) {
@@ -69,7 +63,6 @@ void ChargeSaison(Season& season, const QString& path) {
 
 void ChargeSaison(Season& season, QIODevice& file) {
     season = Season{};
-    QStringDecoder decoder("windows-1252");
 
     int n = 0;  // club lines so far
     int k = 0;  // fixture lines so far
@@ -82,7 +75,7 @@ void ChargeSaison(Season& season, QIODevice& file) {
         if (bytes.isEmpty()) break;
         if (bytes.endsWith('\n')) bytes.chop(1);
         if (bytes.endsWith('\r')) bytes.chop(1);
-        const QString line = decodeLine(decoder, bytes);
+        const QString line = platform::fromWindows1252(bytes);
         const QStringList f = line.split(QLatin1Char('|'));
 
         if (line.startsWith(QLatin1String("EQU"))) {

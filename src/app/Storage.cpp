@@ -60,9 +60,11 @@ QString MajusculeMots(const QString& text) {
 }
 
 bool ResMatch::parse(const QString& value, ResMatch& out) {
-    const QStringList f = value.split(u'|', Qt::KeepEmptyParts);
-    if (f.size() < 8) return false;
-    out = ResMatch{f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7]};
+    ResultFields f;
+    if (!ResultFields::split(value, f)) return false;
+    out =
+        ResMatch{f.EquDom.toString(),  f.CRDom.toString(), f.CJDom.toString(), f.ButsDom.toString(),
+                 f.ButsExt.toString(), f.CJExt.toString(), f.CRExt.toString(), f.EquExt.toString()};
     return true;
 }
 
@@ -73,8 +75,6 @@ QString ResMatch::toString() const {
     for (QString& f : fields) f.remove(u'|');
     return fields.join(u'|');
 }
-
-bool ScorePresent(const QString& score) { return !score.isEmpty() && score != u"-"; }
 
 void ChargeBonMal(const Storage& storage, BonMalTable& BonMalEquipe) {
     for (int i = 0; i < NbEquipes; ++i) {

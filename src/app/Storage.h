@@ -4,7 +4,10 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <array>
+
+#include "platform/Profile.h"
 
 namespace app {
 
@@ -26,6 +29,10 @@ class Storage {
     void EcrireIni(const QString& base, const QString& section, const QString& key,
                    const QString& value) const;
 
+    // Held around a computation that reads key after key, so that each file
+    // is checked for changes once, at its first read (see platform/Profile.h).
+    using ReadScope = platform::ProfileReadScope;
+
   private:
     QString folder_;
     // The last base's path, so that reading key after key builds no string.
@@ -39,18 +46,48 @@ bool FichierExiste(const QString& path);
 // the result trimmed; runs of blanks inside the text survive.
 QString MajusculeMots(const QString& text);
 
-// The eight fields of a stored result. A value of fewer than eight fields is
-// no record.
+// The eight fields of a stored result, as views into the text read, so that
+// a computation over every record copies none.
+struct ResultFields {
+    QStringView EquDom, CRDom, CJDom, ButsDom, ButsExt, CJExt, CRExt, EquExt;
+
+    // A value of fewer than eight fields is no record (out is left as it was);
+    // fields past the eighth are ignored.
+    static bool split(QStringView value, ResultFields& out);
+};
+
+inline bool ResultFields::split(QStringView value, ResultFields& out) {
+    ResultFields r;
+    QStringView* fields[8] = {&r.EquDom,  &r.CRDom, &r.CJDom, &r.ButsDom,
+                              &r.ButsExt, &r.CJExt, &r.CRExt, &r.EquExt};
+    // One pass over the characters: the fields are a few characters long,
+    // too short for a search call per field to pay. Inline: the standings
+    // split hundreds of records per computation.
+    const qsizetype n = value.size();
+    qsizetype start = 0;
+    int field = 0;
+    for (qsizetype i = 0; i <= n && field < 8; ++i) {
+        if (i < n && value[i] != u'|') continue;
+        *fields[field++] = QStringView(value.data() + start, i - start);
+        start = i + 1;
+    }
+    if (field < 8) return false;
+    out = r;
+    return true;
+}
+
+// The eight fields of a stored result, as the entry grid keeps them.
 struct ResMatch {
     QString EquDom, CRDom, CJDom, ButsDom, ButsExt, CJExt, CRExt, EquExt;
 
+    // As ResultFields::split.
     static bool parse(const QString& value, ResMatch& out);
     // The eight fields joined by "|"; a "|" inside a field is dropped.
     QString toString() const;
 };
 
 // A present score: neither empty nor "-".
-bool ScorePresent(const QString& score);
+inline bool isScorePresent(QStringView score) { return !score.isEmpty() && score != u"-"; }
 
 // Points per club index, added to the standings' points.
 using BonMalTable = std::array<float, 21>;

@@ -2,9 +2,9 @@
 // INI files with the semantics of the platform's profile routines
 // (GetPrivateProfileString / WritePrivateProfileString): Windows-1252 text,
 // section and key names compared without regard to case, blanks around names
-// and values ignored, values cut to the buffer size less one. Any thread may
-// call them: each thread reads through its own parsed copies, and a write by
-// one thread is seen by every thread's next read.
+// and values ignored, values cut to the buffer size less one. For the
+// program's one thread: a read sees every write finished before it, by this
+// program or another.
 
 #include <QString>
 
@@ -22,18 +22,17 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
 bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file);
 
-namespace testing {
-// When set, the next writes fail just before the new file would replace the
-// old one (as a full disk or a killed process would), until cleared.
-void setFailWrites(bool fail);
-// When set, every read checks the file's identity, as where the system reports
-// no changes of files; the caches are dropped on each call.
-void setStatOnly(bool on);
-// When set, readers ask the system at every read whether a change report is
-// waiting, as where the reports cannot be had through shared memory.
-void setReportsByCall(bool on);
-// Whether the cached copy of file is kept current by the system's change reports.
-bool isWatched(const QString& file);
-}  // namespace testing
+// Held around a computation that reads many keys (a standings computation
+// reads hundreds): while one is open, each file is checked for changes once,
+// at its first read, instead of at every read. Its reads see every write
+// finished before the outermost scope was opened, and every write made through
+// writePrivateProfileString. Scopes nest.
+class ProfileReadScope {
+  public:
+    ProfileReadScope();
+    ~ProfileReadScope();
+    ProfileReadScope(const ProfileReadScope&) = delete;
+    ProfileReadScope& operator=(const ProfileReadScope&) = delete;
+};
 
 }  // namespace platform

@@ -11,49 +11,23 @@ namespace standings {
 
 namespace {
 
-const QString DefautRecord = QStringLiteral("|||||||");
-const QString SectionResultats = QStringLiteral("Resultats");
+const QString EmptyRecord = QStringLiteral("|||||||");
+const QString ResultsSection = QStringLiteral("Resultats");
 
 // A club slot of a letter: 0..20 ("U" reaches 20, which is never listed);
 // -1 for anything else, which adds to no club.
-int slotDeLettre(QStringView lettre) {
-    if (lettre.isEmpty()) return -1;
-    const int i = lettre.front().unicode() - 'A';
+int slotOfLetter(QStringView letter) {
+    if (letter.isEmpty()) return -1;
+    const int i = letter.front().unicode() - 'A';
     return i >= 0 && i <= 20 ? i : -1;
 }
 
-// The eight fields of a stored result, as views into the text read. Fewer
-// than eight fields is no record (as app::ResMatch::parse); fields past the
-// eighth are ignored. Views spare the hundreds of small copies a computation
-// would otherwise make.
-struct Record {
-    QStringView EquDom, CRDom, CJDom, ButsDom, ButsExt, CJExt, CRExt, EquExt;
-};
-
-bool decoupe(const QString& valeur, Record& r) {
-    QStringView* champs[8] = {&r.EquDom,  &r.CRDom, &r.CJDom, &r.ButsDom,
-                              &r.ButsExt, &r.CJExt, &r.CRExt, &r.EquExt};
-    const QChar* texte = valeur.constData();
-    const qsizetype n = valeur.size();
-    qsizetype debut = 0;
-    int champ = 0;
-    for (qsizetype i = 0; i <= n && champ < 8; ++i) {
-        if (i < n && texte[i] != QLatin1Char('|')) continue;
-        *champs[champ++] = QStringView(texte + debut, i - debut);
-        debut = i + 1;
-    }
-    return champ == 8;
-}
-
-// A present score, as app::ScorePresent: neither empty nor "-".
-bool present(QStringView score) { return !score.isEmpty() && score != u"-"; }
-
 // Up to six plain digits, or nothing (which reads 0): the usual field, read
 // as a whole number.
-bool entier(QStringView texte, int& n) {
-    if (texte.size() > 6) return false;
+bool wholeNumber(QStringView text, int& n) {
+    if (text.size() > 6) return false;
     n = 0;
-    for (const QChar c : texte) {
+    for (const QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
         n = n * 10 + (c.unicode() - '0');
     }
@@ -62,105 +36,93 @@ bool entier(QStringView texte, int& n) {
 
 // A number read from a field: plain digits directly, anything else through
 // the shared reader.
-double nombre(QStringView texte) {
+double number(QStringView text) {
     int n = 0;
-    if (entier(texte, n)) return n;
-    return platform::val(texte.toString());
+    if (wholeNumber(text, n)) return n;
+    return platform::val(text.toString());
 }
 
 // Adding into a 16-bit cell rounds halves to even, and a sum that leaves the
 // cell's range leaves the cell as it was.
-Q_NEVER_INLINE void ajouteFraction(qint16& cellule, double valeur) {
-    const double s = cellule + valeur;
+Q_NEVER_INLINE void addFraction(qint16& cell, double value) {
+    const double s = cell + value;
     if (!(std::fabs(s) < 40000.0)) return;
     const long long r = platform::roundHalfEven(s);
     if (r < -32768 || r > 32767) return;
-    cellule = static_cast<qint16>(r);
+    cell = static_cast<qint16>(r);
 }
 
-inline void ajoute(qint16& cellule, int valeur) {
-    const int somme = cellule + valeur;
-    if (somme >= -32768 && somme <= 32767) cellule = static_cast<qint16>(somme);
+inline void add(qint16& cell, int value) {
+    const int sum = cell + value;
+    if (sum >= -32768 && sum <= 32767) cell = static_cast<qint16>(sum);
 }
 
 // Whole numbers, the usual case, are added as such; the rest rounds above.
-inline void ajoute(qint16& cellule, double valeur) {
-    if (valeur > -65536 && valeur < 65536) {
-        const int entier = static_cast<int>(valeur);
-        if (entier == valeur) {
-            ajoute(cellule, entier);
+inline void add(qint16& cell, double value) {
+    if (value > -65536 && value < 65536) {
+        const int whole = static_cast<int>(value);
+        if (whole == value) {
+            add(cell, whole);
             return;
         }
     }
-    ajouteFraction(cellule, valeur);
-}
-
-// A whole number as a cell shows it; the usual values are made once and shared.
-QString texteEntier(int n) {
-    constexpr int Min = -200;
-    constexpr int Max = 999;
-    static const std::array<QString, Max - Min + 1> textes = [] {
-        std::array<QString, Max - Min + 1> t;
-        for (int i = Min; i <= Max; ++i) t[size_t(i - Min)] = QString::number(i);
-        return t;
-    }();
-    return n >= Min && n <= Max ? textes[size_t(n - Min)] : QString::number(n);
+    addFraction(cell, value);
 }
 
 // Match day and match number, two digits each (more when the day needs them).
-QString cleMatch(int journee, int match) {
-    QString cle;
-    if (journee < 10 && journee >= 0) cle += QLatin1Char('0');
-    cle += QString::number(journee);
-    cle += QLatin1Char(char('0' + match / 10));
-    cle += QLatin1Char(char('0' + match % 10));
-    return cle;
+QString matchKey(int matchDay, int match) {
+    QString key;
+    if (matchDay < 10 && matchDay >= 0) key += QLatin1Char('0');
+    key += QString::number(matchDay);
+    key += QLatin1Char(char('0' + match / 10));
+    key += QLatin1Char(char('0' + match % 10));
+    return key;
 }
 
 // The keys of match days 0..40, made once.
-const QString& cleMatchCourante(int journee, int match) {
-    static const std::array<QString, 41 * 10> cles = [] {
+const QString& usualMatchKey(int matchDay, int match) {
+    static const std::array<QString, 41 * 10> keys = [] {
         std::array<QString, 41 * 10> t;
         for (int j = 0; j <= 40; ++j)
-            for (int m = 0; m < 10; ++m) t[size_t(j * 10 + m)] = cleMatch(j, m);
+            for (int m = 0; m < 10; ++m) t[size_t(j * 10 + m)] = matchKey(j, m);
         return t;
     }();
-    return cles[size_t(journee * 10 + match)];
+    return keys[size_t(matchDay * 10 + match)];
 }
 
 // Points as the cell shows them: a single-precision value, whole numbers
 // plain, others with the decimal comma.
-QString textePoints(float points) {
-    if (points == std::trunc(points) && std::fabs(points) < 1e6f) return texteEntier(int(points));
-    const double arrondi = QString::number(double(points), 'g', 7).toDouble();
-    return platform::numberText(arrondi);
+QString pointsText(float points) {
+    if (points == std::trunc(points) && std::fabs(points) < 1e6f)
+        return QString::number(int(points));
+    const double rounded = QString::number(double(points), 'g', 7).toDouble();
+    return platform::numberText(rounded);
 }
 
 // The key as the sorter holds it: twelve digits with leading zeros.
-QString texteCle(double cle) {
-    const long long n = platform::roundHalfEven(cle);
+QString keyText(double key) {
+    const long long n = platform::roundHalfEven(key);
     if (n < 0) return QLatin1Char('-') + QString::number(-n).rightJustified(12, QLatin1Char('0'));
     return QString::number(n).rightJustified(12, QLatin1Char('0'));
 }
 
 // The sorter's fields after key and name: fair play before matches played.
-constexpr std::array<QString LigneClassement::*, 17> ChampsList2 = {
-    &LigneClassement::TPTS, &LigneClassement::TDelta, &LigneClassement::TBP,
-    &LigneClassement::TBC,  &LigneClassement::FP,     &LigneClassement::MJ,
-    &LigneClassement::TBPD, &LigneClassement::TBPE,   &LigneClassement::TBCD,
-    &LigneClassement::TBCE, &LigneClassement::TPD,    &LigneClassement::TPE,
-    &LigneClassement::TMD,  &LigneClassement::TME,    &LigneClassement::TMpD,
-    &LigneClassement::TMpE, &LigneClassement::TMN};
+constexpr std::array<QString StandingsRow::*, 17> List2Fields = {
+    &StandingsRow::TPTS, &StandingsRow::TDelta, &StandingsRow::TBP,  &StandingsRow::TBC,
+    &StandingsRow::FP,   &StandingsRow::MJ,     &StandingsRow::TBPD, &StandingsRow::TBPE,
+    &StandingsRow::TBCD, &StandingsRow::TBCE,   &StandingsRow::TPD,  &StandingsRow::TPE,
+    &StandingsRow::TMD,  &StandingsRow::TME,    &StandingsRow::TMpD, &StandingsRow::TMpE,
+    &StandingsRow::TMN};
 
-QString suiteEntree(const LigneClassement& l) {
+QString entryTail(const StandingsRow& l) {
     QString s;
-    for (auto m : ChampsList2) s += QLatin1Char('|') + l.*m;
+    for (auto m : List2Fields) s += QLatin1Char('|') + l.*m;
     return s;
 }
 
-struct Entree {
-    double cle;
-    int equipe;
+struct Entry {
+    double key;
+    int club;
 };
 
 // The sorter keeps ascending text order with case ignored. Every key has
@@ -168,340 +130,333 @@ struct Entree {
 // keys out of their fields' ranges still come in order. Then the name, then
 // the rest of the entry; entries that compare equal keep the order in which
 // they were added.
-class Trieur {
+class EntryOrder {
   public:
-    Trieur(const std::array<QString, 21>& noms, const std::array<QString, NbLignes>& suites)
-        : noms_(noms), suites_(suites) {}
+    EntryOrder(const std::array<QString, 21>& names, const std::array<QString, RowCount>& tails)
+        : names_(names), tails_(tails) {}
 
-    bool operator()(const Entree& a, const Entree& b) const {
-        if (a.cle != b.cle) return a.cle < b.cle;
-        const int n = QString::compare(noms_[a.equipe], noms_[b.equipe], Qt::CaseInsensitive);
+    bool operator()(const Entry& a, const Entry& b) const {
+        if (a.key != b.key) return a.key < b.key;
+        const int n = QString::compare(names_[a.club], names_[b.club], Qt::CaseInsensitive);
         if (n != 0) return n < 0;
-        return QString::compare(suites_[a.equipe], suites_[b.equipe], Qt::CaseInsensitive) < 0;
+        return QString::compare(tails_[a.club], tails_[b.club], Qt::CaseInsensitive) < 0;
     }
 
   private:
-    const std::array<QString, 21>& noms_;
-    const std::array<QString, NbLignes>& suites_;
+    const std::array<QString, 21>& names_;
+    const std::array<QString, RowCount>& tails_;
 };
 
-std::array<Entree, NbLignes> trie(const std::array<double, 21>& cles, const Trieur& trieur) {
-    std::array<Entree, NbLignes> liste;
-    for (int t = 0; t < NbLignes; ++t) liste[t] = {cles[t], t};
-    std::stable_sort(liste.begin(), liste.end(), trieur);
-    return liste;
+std::array<Entry, RowCount> sortEntries(const std::array<double, 21>& keys,
+                                        const EntryOrder& order) {
+    std::array<Entry, RowCount> list;
+    for (int t = 0; t < RowCount; ++t) list[t] = {keys[t], t};
+    std::stable_sort(list.begin(), list.end(), order);
+    return list;
 }
 
-// Counts one stored result into the work tables, its numbers read as N:
-// int when every field is plain digits, double otherwise.
-template <typename N>
-void compteAvec(const Record& r, N g1, N g2, N fpDom, N fpExt, TablesClassement& tb,
-                int& totalMJ, double& totalButs) {
-    const int h = slotDeLettre(r.EquDom);
-    const int a = slotDeLettre(r.EquExt);
-    const bool presentDom = present(r.ButsDom);
-    const bool presentExt = present(r.ButsExt);
-    const bool nul = g1 == g2 && presentDom && presentExt;
+// Counts one stored result into the work tables.
+void countResult(const app::ResultFields& r, StandingsTables& tb, int& totalMJ,
+                 double& totalGoals) {
+    const double g1 = number(r.ButsDom);
+    const double g2 = number(r.ButsExt);
+    const double fpHome = 3 * number(r.CRDom) + number(r.CJDom);
+    const double fpAway = 3 * number(r.CRExt) + number(r.CJExt);
+    const int h = slotOfLetter(r.EquDom);
+    const int a = slotOfLetter(r.EquExt);
+    const bool homePresent = app::isScorePresent(r.ButsDom);
+    const bool awayPresent = app::isScorePresent(r.ButsExt);
+    const bool draw = g1 == g2 && homePresent && awayPresent;
 
-    auto forme = [&](int t, QChar lettre) {
-        if (t >= 0) tb.TabForme[t] += lettre;
+    auto form = [&](int t, QChar letter) {
+        if (t >= 0) tb.TabForme[t] += letter;
     };
     if (g1 > g2) {
-        forme(h, QLatin1Char('G'));
-        forme(a, QLatin1Char('P'));
+        form(h, QLatin1Char('G'));
+        form(a, QLatin1Char('P'));
     } else if (g1 < g2) {
-        forme(h, QLatin1Char('P'));
-        forme(a, QLatin1Char('G'));
-    } else if (nul) {
-        forme(h, QLatin1Char('N'));
-        forme(a, QLatin1Char('N'));
+        form(h, QLatin1Char('P'));
+        form(a, QLatin1Char('G'));
+    } else if (draw) {
+        form(h, QLatin1Char('N'));
+        form(a, QLatin1Char('N'));
     }
 
     if (h >= 0) {
-        ajoute(tb.TabFP[h], fpDom);
-        ajoute(tb.TabDelta[h], g1 - g2);
-        ajoute(tb.TabBP[h], g1);
-        ajoute(tb.TabBC[h], g2);
-        ajoute(tb.TabBPD[h], g1);
-        ajoute(tb.TabBCD[h], g2);
+        add(tb.TabFP[h], fpHome);
+        add(tb.TabDelta[h], g1 - g2);
+        add(tb.TabBP[h], g1);
+        add(tb.TabBC[h], g2);
+        add(tb.TabBPD[h], g1);
+        add(tb.TabBCD[h], g2);
     }
     if (a >= 0) {
-        ajoute(tb.TabFP[a], fpExt);
-        ajoute(tb.TabDelta[a], g2 - g1);
-        ajoute(tb.TabBP[a], g2);
-        ajoute(tb.TabBC[a], g1);
-        ajoute(tb.TabBPE[a], g2);
-        ajoute(tb.TabBCE[a], g1);
+        add(tb.TabFP[a], fpAway);
+        add(tb.TabDelta[a], g2 - g1);
+        add(tb.TabBP[a], g2);
+        add(tb.TabBC[a], g1);
+        add(tb.TabBPE[a], g2);
+        add(tb.TabBCE[a], g1);
     }
-    if (presentDom) {
-        if (h >= 0) ajoute(tb.TabMJ[h], N(1));
+    if (homePresent) {
+        if (h >= 0) add(tb.TabMJ[h], 1);
         ++totalMJ;
     }
-    if (presentExt) {
-        if (a >= 0) ajoute(tb.TabMJ[a], N(1));
+    if (awayPresent) {
+        if (a >= 0) add(tb.TabMJ[a], 1);
         ++totalMJ;
     }
-    totalButs += double(g1) + double(g2);
+    totalGoals += g1 + g2;
 
     if (g1 > g2) {
         if (h >= 0) {
             tb.TabPTS[h] += 3;
-            ajoute(tb.TabPD[h], 3);
-            ajoute(tb.TabMD[h], 1);
+            add(tb.TabPD[h], 3);
+            add(tb.TabMD[h], 1);
         }
-        if (a >= 0) ajoute(tb.TabMpE[a], 1);
+        if (a >= 0) add(tb.TabMpE[a], 1);
     } else if (g1 < g2) {
         if (a >= 0) {
             tb.TabPTS[a] += 3;
-            ajoute(tb.TabPE[a], 3);
-            ajoute(tb.TabME[a], 1);
+            add(tb.TabPE[a], 3);
+            add(tb.TabME[a], 1);
         }
-        if (h >= 0) ajoute(tb.TabMpD[h], 1);
-    } else if (nul) {
+        if (h >= 0) add(tb.TabMpD[h], 1);
+    } else if (draw) {
         if (h >= 0) {
             tb.TabPTS[h] += 1;
-            ajoute(tb.TabPD[h], 1);
-            ajoute(tb.TabMN[h], 1);
+            add(tb.TabPD[h], 1);
+            add(tb.TabMN[h], 1);
         }
         if (a >= 0) {
             tb.TabPTS[a] += 1;
-            ajoute(tb.TabPE[a], 1);
-            ajoute(tb.TabMN[a], 1);
+            add(tb.TabPE[a], 1);
+            add(tb.TabMN[a], 1);
         }
     }
-}
-
-void compte(const Record& r, TablesClassement& tb, int& totalMJ, double& totalButs) {
-    int b1, b2, crd, cjd, cje, cre;
-    if (entier(r.ButsDom, b1) && entier(r.ButsExt, b2) && entier(r.CRDom, crd) &&
-        entier(r.CJDom, cjd) && entier(r.CJExt, cje) && entier(r.CRExt, cre)) {
-        compteAvec<int>(r, b1, b2, 3 * crd + cjd, 3 * cre + cje, tb, totalMJ, totalButs);
-        return;
-    }
-    compteAvec<double>(r, nombre(r.ButsDom), nombre(r.ButsExt),
-                       3 * nombre(r.CRDom) + nombre(r.CJDom),
-                       3 * nombre(r.CRExt) + nombre(r.CJExt), tb, totalMJ, totalButs);
 }
 
 // The letter pairs of the fixture list (after the second "|"), read once per
 // computation; a null pair for an entry of another form.
-struct Affiche {
-    QChar dom;
-    QChar ext;
+struct Fixture {
+    QChar home;
+    QChar away;
 };
-using Affiches = std::array<Affiche, app::NbMatches + 1>;
+using Fixtures = std::array<Fixture, app::NbMatches + 1>;
 
-void litAffiches(const app::Season& season, Affiches& affiches) {
+void readFixtures(const app::Season& season, Fixtures& fixtures) {
     for (int k = 1; k <= app::NbMatches; ++k) {
         const QString& e = season.MatchCAL[k];
-        const qsizetype barre1 = e.indexOf(QLatin1Char('|'));
-        const qsizetype barre2 = barre1 < 0 ? -1 : e.indexOf(QLatin1Char('|'), barre1 + 1);
-        if (barre2 >= 0 && e.size() == barre2 + 3)
-            affiches[k] = {e.at(barre2 + 1), e.at(barre2 + 2)};
+        const qsizetype bar1 = e.indexOf(QLatin1Char('|'));
+        const qsizetype bar2 = bar1 < 0 ? -1 : e.indexOf(QLatin1Char('|'), bar1 + 1);
+        if (bar2 >= 0 && e.size() == bar2 + 3)
+            fixtures[k] = {e.at(bar2 + 1), e.at(bar2 + 2)};
         else
-            affiches[k] = {};
+            fixtures[k] = {};
     }
 }
 
 // Goals of C minus goals of P in their mutual fixtures up to JourneeFin, each
 // record counted in the orientation of the fixture it is stored under.
-double confrontation(const app::Season& season, const Affiches& affiches,
-                     const app::Storage& storage, QChar P, QChar C, int JourneeFin) {
-    double butsP = 0;
-    double butsC = 0;
+double headToHead(const app::Season& season, const Fixtures& fixtures, const app::Storage& storage,
+                  QChar P, QChar C, int JourneeFin) {
+    double goalsP = 0;
+    double goalsC = 0;
     for (int k = 1; k <= app::NbMatches; ++k) {
-        const Affiche& a = affiches[k];
-        if (!((a.dom == P && a.ext == C) || (a.dom == C && a.ext == P))) continue;
+        const Fixture& a = fixtures[k];
+        if (!((a.home == P && a.away == C) || (a.home == C && a.away == P))) continue;
         const QString& e = season.MatchCAL[k];
         if (platform::val(e.left(2)) > JourneeFin) continue;
-        const QString valeur = storage.LireIni(app::FichierResultats, SectionResultats,
-                                               e.left(2) + e.mid(3, 2), DefautRecord);
-        Record r;
-        if (!decoupe(valeur, r) || r.EquDom.isEmpty()) continue;
-        const double g1 = nombre(r.ButsDom);
-        const double g2 = nombre(r.ButsExt);
-        if (a.dom == C) {
-            butsC += g1;
-            butsP += g2;
+        const QString value = storage.LireIni(app::FichierResultats, ResultsSection,
+                                              e.left(2) + e.mid(3, 2), EmptyRecord);
+        app::ResultFields r;
+        if (!app::ResultFields::split(value, r) || r.EquDom.isEmpty()) continue;
+        const double g1 = number(r.ButsDom);
+        const double g2 = number(r.ButsExt);
+        if (a.home == C) {
+            goalsC += g1;
+            goalsP += g2;
         } else {
-            butsP += g1;
-            butsC += g2;
+            goalsP += g1;
+            goalsC += g2;
         }
     }
-    return butsC - butsP;
+    return goalsC - goalsP;
 }
 
 }  // namespace
 
-Classement CalculeClassement(const app::Season& season, const app::Storage& storage,
-                             const app::BonMalTable& BonMalEquipe, int& JourneeFin) {
-    Classement c;
-    TablesClassement& tb = c.Tables;
+Standings computeStandings(const app::Season& season, const app::Storage& storage,
+                           const app::BonMalTable& BonMalEquipe, int& JourneeFin) {
+    // One look at the results file for the whole computation.
+    const app::Storage::ReadScope scope;
+    Standings c;
+    StandingsTables& tb = c.tables;
 
-    c.Maj = storage.LireIni(app::FichierResultats, QStringLiteral("Maj"), QStringLiteral("Maj"));
-    c.Pseudo =
+    c.lastUpdate =
+        storage.LireIni(app::FichierResultats, QStringLiteral("Maj"), QStringLiteral("Maj"));
+    c.contributor =
         storage.LireIni(app::FichierResultats, QStringLiteral("Pseudo"), QStringLiteral("Pseudo"));
     if (JourneeFin == 0) {
         JourneeFin = app::NbJournees;
-        c.EffaceTitre = true;
+        c.clearsTitle = true;
     }
     c.JourneeFin = JourneeFin;
-    for (QString& forme : tb.TabForme) forme.reserve(std::clamp(JourneeFin, 0, 40));
+    for (QString& form : tb.TabForme) form.reserve(std::clamp(JourneeFin, 0, 40));
 
     // Counting: keys generated from the match days and match numbers 00..09.
     for (int J = 1; J <= JourneeFin; ++J) {
         for (int M = 0; M < app::NbMatchesJournee; ++M) {
             // Both branches name a string, so the usual key is passed without a copy.
-            QString autre;
-            const QString& cle = J <= 40 ? cleMatchCourante(J, M) : (autre = cleMatch(J, M));
-            const QString valeur =
-                storage.LireIni(app::FichierResultats, SectionResultats, cle, DefautRecord);
-            Record r;
-            if (!decoupe(valeur, r) || r.EquDom.isEmpty()) continue;
-            compte(r, tb, c.TotalMJ, c.TotalButs);
+            QString other;
+            const QString& key = J <= 40 ? usualMatchKey(J, M) : (other = matchKey(J, M));
+            const QString value =
+                storage.LireIni(app::FichierResultats, ResultsSection, key, EmptyRecord);
+            app::ResultFields r;
+            if (!app::ResultFields::split(value, r) || r.EquDom.isEmpty()) continue;
+            countResult(r, tb, c.totalMJ, c.totalGoals);
         }
     }
 
     // The cells' texts; the sorter's entries carry them after key and name.
-    std::array<QString, NbLignes> suites;
-    for (int t = 0; t < NbLignes; ++t) {
+    std::array<QString, RowCount> tails;
+    for (int t = 0; t < RowCount; ++t) {
         tb.TabPTS[t] += BonMalEquipe[t];
-        LigneClassement& l = c.Lignes[t];
-        l.equipe = t;
+        StandingsRow& l = c.rows[t];
+        l.club = t;
         l.Tclass = season.NomEQU[t];
-        l.TPTS = textePoints(tb.TabPTS[t]);
-        l.TDelta = texteEntier(tb.TabDelta[t]);
-        l.TBP = texteEntier(tb.TabBP[t]);
-        l.TBC = texteEntier(tb.TabBC[t]);
-        l.FP = texteEntier(tb.TabFP[t]);
-        l.MJ = texteEntier(tb.TabMJ[t]);
-        l.TBPD = texteEntier(tb.TabBPD[t]);
-        l.TBPE = texteEntier(tb.TabBPE[t]);
-        l.TBCD = texteEntier(tb.TabBCD[t]);
-        l.TBCE = texteEntier(tb.TabBCE[t]);
-        l.TPD = texteEntier(tb.TabPD[t]);
-        l.TPE = texteEntier(tb.TabPE[t]);
-        l.TMD = texteEntier(tb.TabMD[t]);
-        l.TME = texteEntier(tb.TabME[t]);
-        l.TMpD = texteEntier(tb.TabMpD[t]);
-        l.TMpE = texteEntier(tb.TabMpE[t]);
-        l.TMN = texteEntier(tb.TabMN[t]);
-        l.Forme = DerniersResultats(tb.TabForme[t]);
-        l.MJSousMoyenne = 20.0 * tb.TabMJ[t] < c.TotalMJ;
+        l.TPTS = pointsText(tb.TabPTS[t]);
+        l.TDelta = QString::number(tb.TabDelta[t]);
+        l.TBP = QString::number(tb.TabBP[t]);
+        l.TBC = QString::number(tb.TabBC[t]);
+        l.FP = QString::number(tb.TabFP[t]);
+        l.MJ = QString::number(tb.TabMJ[t]);
+        l.TBPD = QString::number(tb.TabBPD[t]);
+        l.TBPE = QString::number(tb.TabBPE[t]);
+        l.TBCD = QString::number(tb.TabBCD[t]);
+        l.TBCE = QString::number(tb.TabBCE[t]);
+        l.TPD = QString::number(tb.TabPD[t]);
+        l.TPE = QString::number(tb.TabPE[t]);
+        l.TMD = QString::number(tb.TabMD[t]);
+        l.TME = QString::number(tb.TabME[t]);
+        l.TMpD = QString::number(tb.TabMpD[t]);
+        l.TMpE = QString::number(tb.TabMpE[t]);
+        l.TMN = QString::number(tb.TabMN[t]);
+        l.form = recentForm(tb.TabForme[t]);
+        l.belowAverageMJ = 20.0 * tb.TabMJ[t] < c.totalMJ;
     }
     // The rest of an entry only decides between names equal but for case.
-    bool nomsEgaux = false;
-    for (int t = 0; t < NbLignes && !nomsEgaux; ++t)
-        for (int u = t + 1; u < NbLignes && !nomsEgaux; ++u)
+    bool namesEqualButCase = false;
+    for (int t = 0; t < RowCount && !namesEqualButCase; ++t)
+        for (int u = t + 1; u < RowCount && !namesEqualButCase; ++u)
             // Case folding keeps each character in its plane, so names of
             // different lengths differ.
-            nomsEgaux = season.NomEQU[t].size() == season.NomEQU[u].size() &&
-                        QString::compare(season.NomEQU[t], season.NomEQU[u],
-                                         Qt::CaseInsensitive) == 0;
-    if (nomsEgaux)
-        for (int t = 0; t < NbLignes; ++t) suites[t] = suiteEntree(c.Lignes[t]);
-    const Trieur trieur(season.NomEQU, suites);
+            namesEqualButCase =
+                season.NomEQU[t].size() == season.NomEQU[u].size() &&
+                QString::compare(season.NomEQU[t], season.NomEQU[u], Qt::CaseInsensitive) == 0;
+    if (namesEqualButCase)
+        for (int t = 0; t < RowCount; ++t) tails[t] = entryTail(c.rows[t]);
+    const EntryOrder order(season.NomEQU, tails);
 
     // First key: points + 10, goal difference + 200, goals for, three digits each.
-    std::array<double, 21> premiere{};
-    for (int t = 0; t < NbLignes; ++t) {
-        premiere[t] = double(platform::roundHalfEven(double(tb.TabPTS[t]) + 10)) * 1e6 +
-                      (tb.TabDelta[t] + 200) * 1e3 + tb.TabBP[t];
-        tb.TabCle[t] = premiere[t];
+    std::array<double, 21> firstKeys{};
+    for (int t = 0; t < RowCount; ++t) {
+        firstKeys[t] = double(platform::roundHalfEven(double(tb.TabPTS[t]) + 10)) * 1e6 +
+                       (tb.TabDelta[t] + 200) * 1e3 + tb.TabBP[t];
+        tb.TabCle[t] = firstKeys[t];
     }
-    std::array<Entree, NbLignes> liste = trie(premiere, trieur);
+    std::array<Entry, RowCount> list = sortEntries(firstKeys, order);
 
     // Head-to-head: each entry against the previous one when their first keys
     // are equal; the first of a group keeps its key.
-    Affiches affiches;
-    bool affichesLues = false;
-    for (int p = 1; p < NbLignes; ++p) {
-        if (liste[p].cle != liste[p - 1].cle) continue;
-        if (!affichesLues) {
-            litAffiches(season, affiches);
-            affichesLues = true;
+    Fixtures fixtures;
+    bool fixturesRead = false;
+    for (int p = 1; p < RowCount; ++p) {
+        if (list[p].key != list[p - 1].key) continue;
+        if (!fixturesRead) {
+            readFixtures(season, fixtures);
+            fixturesRead = true;
         }
-        const QChar P = QChar('A' + liste[p - 1].equipe);
-        const QChar C = QChar('A' + liste[p].equipe);
-        const double d = confrontation(season, affiches, storage, P, C, JourneeFin);
-        if (d != 0) tb.TabCle[liste[p].equipe] += d;
+        const QChar P = QChar('A' + list[p - 1].club);
+        const QChar C = QChar('A' + list[p].club);
+        const double d = headToHead(season, fixtures, storage, P, C, JourneeFin);
+        if (d != 0) tb.TabCle[list[p].club] += d;
     }
 
     // Final key: the corrected number followed by 999 - fair play.
-    for (int t = 0; t < NbLignes; ++t) tb.TabCle[t] = tb.TabCle[t] * 1000 + (999 - tb.TabFP[t]);
-    liste = trie(tb.TabCle, trieur);
+    for (int t = 0; t < RowCount; ++t) tb.TabCle[t] = tb.TabCle[t] * 1000 + (999 - tb.TabFP[t]);
+    list = sortEntries(tb.TabCle, order);
 
     // Each club's row is moved once into its place.
-    std::array<LigneClassement, NbLignes> parEquipe = std::move(c.Lignes);
-    for (int i = 0; i < NbLignes; ++i) {
-        LigneClassement& l = c.Lignes[i];
-        l = std::move(parEquipe[liste[NbLignes - 1 - i].equipe]);
-        l.CleRang = texteCle(tb.TabCle[l.equipe]);
-        l.LabClass =
-            (i > 0 && l.CleRang == c.Lignes[i - 1].CleRang) ? c.Lignes[i - 1].LabClass : i + 1;
+    std::array<StandingsRow, RowCount> byClub = std::move(c.rows);
+    for (int i = 0; i < RowCount; ++i) {
+        StandingsRow& l = c.rows[i];
+        l = std::move(byClub[list[RowCount - 1 - i].club]);
+        l.rankKey = keyText(tb.TabCle[l.club]);
+        l.LabClass = (i > 0 && l.rankKey == c.rows[i - 1].rankKey) ? c.rows[i - 1].LabClass : i + 1;
     }
-    c.MontrePremier = platform::val(c.Lignes[0].TPTS) > 0;
+    c.showsLeader = platform::val(c.rows[0].TPTS) > 0;
     return c;
 }
 
-QStringList EntreesList2(const Classement& c) {
-    QStringList entrees;
-    for (int i = NbLignes - 1; i >= 0; --i) {
-        const LigneClassement& l = c.Lignes[i];
-        entrees << l.CleRang + QLatin1Char('|') + l.Tclass + suiteEntree(l);
+QStringList list2Entries(const Standings& c) {
+    QStringList entries;
+    for (int i = RowCount - 1; i >= 0; --i) {
+        const StandingsRow& l = c.rows[i];
+        entries << l.rankKey + QLatin1Char('|') + l.Tclass + entryTail(l);
     }
-    return entrees;
+    return entries;
 }
 
-QString DerniersResultats(const QString& forme) { return forme.right(5); }
+QString recentForm(const QString& form) { return form.right(5); }
 
-Decalages CalculeDecalages(const Classement& c, double D) {
-    Decalages d;
+CalendarGaps calendarGaps(const Standings& c, double D) {
+    CalendarGaps d;
     if (c.JourneeFin != app::NbJournees) return d;
-    for (const LigneClassement& l : c.Lignes) {
+    for (const StandingsRow& l : c.rows) {
         const double m = platform::val(l.MJ);
-        if (m > D) d.EnAvance += QLatin1Char('|') + l.Tclass;
-        if (m < D) d.EnRetard += QLatin1Char('|') + l.Tclass;
+        if (m > D) d.ahead += QLatin1Char('|') + l.Tclass;
+        if (m < D) d.behind += QLatin1Char('|') + l.Tclass;
     }
     return d;
 }
 
-std::optional<QString> TexteStatut(const Classement& c, double D) {
-    const Decalages d = CalculeDecalages(c, D);
-    auto partie = [](const QString& noms, const QString& quoi, const QString& fin) {
-        const QStringList liste = noms.mid(1).split(QLatin1Char('|'));
-        const double nombre = liste.size() / 2.0;
-        if (nombre >= 10) return QString();
-        return platform::numberText(nombre) + QStringLiteral(" Match") +
-               (nombre > 1 ? QStringLiteral("es") : QString()) + quoi +
-               liste.join(QStringLiteral(", ")) + fin;
+std::optional<QString> statusText(const Standings& c, double D) {
+    const CalendarGaps d = calendarGaps(c, D);
+    auto part = [](const QString& names, const QString& what, const QString& ending) {
+        const QStringList list = names.mid(1).split(QLatin1Char('|'));
+        const double matches = list.size() / 2.0;
+        if (matches >= 10) return QString();
+        return platform::numberText(matches) + QStringLiteral(" Match") +
+               (matches > 1 ? QStringLiteral("es") : QString()) + what +
+               list.join(QStringLiteral(", ")) + ending;
     };
-    QString avance;
-    QString retard;
-    if (!d.EnAvance.isEmpty())
-        avance = partie(d.EnAvance, QStringLiteral(" en avance pour: "), QStringLiteral(". "));
-    if (!d.EnRetard.isEmpty())
-        retard = partie(d.EnRetard, QStringLiteral(" en retard pour : "), QStringLiteral("."));
-    if (avance.isEmpty() && retard.isEmpty()) return std::nullopt;
-    return avance + retard;
+    QString aheadText;
+    QString behindText;
+    if (!d.ahead.isEmpty())
+        aheadText = part(d.ahead, QStringLiteral(" en avance pour: "), QStringLiteral(". "));
+    if (!d.behind.isEmpty())
+        behindText = part(d.behind, QStringLiteral(" en retard pour : "), QStringLiteral("."));
+    if (aheadText.isEmpty() && behindText.isEmpty()) return std::nullopt;
+    return aheadText + behindText;
 }
 
-QString TexteTotaux(const Classement& c) {
-    QString texte = QStringLiteral("Nombre de buts au total: ") + platform::numberText(c.TotalButs);
-    if (c.TotalMJ > 0)
-        texte += QStringLiteral("\r\nMoyenne de buts par match :") +
-                 platform::formatNumber(c.TotalButs / (c.TotalMJ / 2.0), QStringLiteral("0.00"));
-    return texte;
+QString totalsText(const Standings& c) {
+    QString text = QStringLiteral("Nombre de buts au total: ") + platform::numberText(c.totalGoals);
+    if (c.totalMJ > 0)
+        text += QStringLiteral("\r\nMoyenne de buts par match :") +
+                platform::formatNumber(c.totalGoals / (c.totalMJ / 2.0), QStringLiteral("0.00"));
+    return text;
 }
 
-QString TexteMatchesJoues(const Classement& c) {
-    return platform::formatNumber(100.0 * c.TotalMJ / 760, QStringLiteral("0")) +
+QString matchesPlayedText(const Standings& c) {
+    return platform::formatNumber(100.0 * c.totalMJ / 760, QStringLiteral("0")) +
            QStringLiteral("% des Matches joués");
 }
 
-std::optional<QString> TexteMatchesJouesReplay(const Classement& c, double T) {
+std::optional<QString> matchesPlayedReplayText(const Standings& c, double T) {
     if (T == 0) return std::nullopt;
-    return platform::formatNumber(100.0 * c.TotalMJ / T, QStringLiteral("0")) + QStringLiteral("%");
+    return platform::formatNumber(100.0 * c.totalMJ / T, QStringLiteral("0")) + QStringLiteral("%");
 }
 
 }  // namespace standings

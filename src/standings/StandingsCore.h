@@ -14,10 +14,10 @@
 
 namespace standings {
 
-constexpr int NbLignes = 20;
+constexpr int RowCount = 20;
 
 // The work tables, by club index 0..20 (slot 20 belongs to no club).
-struct TablesClassement {
+struct StandingsTables {
     std::array<float, 21> TabPTS{};  // 3 a win, 1 a draw, plus the bonus/malus
     std::array<qint16, 21> TabDelta{};
     std::array<qint16, 21> TabBP{};
@@ -40,71 +40,71 @@ struct TablesClassement {
 };
 
 // One row of the grid, its cells as the grid shows them.
-struct LigneClassement {
-    int equipe = 20;   // club index
+struct StandingsRow {
+    int club = 20;     // club index
     QString Tclass;    // club name
-    QString CleRang;   // final key, twelve digits
+    QString rankKey;   // final key, twelve digits
     int LabClass = 1;  // rank number, shared by tied rows
     // Statistic cells, in the grid's column order (main table, then Frame7).
     QString TPTS, TDelta, TBP, TBC, MJ, FP;
     QString TBPD, TBPE, TBCD, TBCE, TPD, TPE, TMD, TME, TMpD, TMpE, TMN;
-    bool MJSousMoyenne = false;  // MJ light green: fewer matches than the clubs' average
-    QString Forme;               // last five form letters, the latest last
+    bool belowAverageMJ = false;  // MJ light green: fewer matches than the clubs' average
+    QString form;                 // last five form letters, the latest last
 };
 
 // The statistic cells in the grid's column order, for code that walks them.
-inline constexpr std::array<QString LigneClassement::*, 17> Colonnes = {
-    &LigneClassement::TPTS, &LigneClassement::TDelta, &LigneClassement::TBP,
-    &LigneClassement::TBC,  &LigneClassement::MJ,     &LigneClassement::FP,
-    &LigneClassement::TBPD, &LigneClassement::TBPE,   &LigneClassement::TBCD,
-    &LigneClassement::TBCE, &LigneClassement::TPD,    &LigneClassement::TPE,
-    &LigneClassement::TMD,  &LigneClassement::TME,    &LigneClassement::TMpD,
-    &LigneClassement::TMpE, &LigneClassement::TMN};
+inline constexpr std::array<QString StandingsRow::*, 17> Columns = {
+    &StandingsRow::TPTS, &StandingsRow::TDelta, &StandingsRow::TBP,  &StandingsRow::TBC,
+    &StandingsRow::MJ,   &StandingsRow::FP,     &StandingsRow::TBPD, &StandingsRow::TBPE,
+    &StandingsRow::TBCD, &StandingsRow::TBCE,   &StandingsRow::TPD,  &StandingsRow::TPE,
+    &StandingsRow::TMD,  &StandingsRow::TME,    &StandingsRow::TMpD, &StandingsRow::TMpE,
+    &StandingsRow::TMN};
 
-struct Classement {
-    int JourneeFin = 0;        // the last match day counted (38 when asked for 0)
-    bool EffaceTitre = false;  // asked for the whole season: Label12 is cleared
-    QString Maj;               // LabMaj caption
-    QString Pseudo;            // LabMaj tool tip
-    std::array<LigneClassement, NbLignes> Lignes;  // row i holds rank i + 1
-    TablesClassement Tables;
-    int TotalMJ = 0;             // sides with a present score, over all records read
-    double TotalButs = 0;        // goals of all records read
-    bool MontrePremier = false;  // leader box and rows 1..16 white: TPTS(0) reads above 0
+struct Standings {
+    int JourneeFin = 0;                       // the last match day counted (38 when asked for 0)
+    bool clearsTitle = false;                 // asked for the whole season: Label12 is cleared
+    QString lastUpdate;                       // LabMaj caption
+    QString contributor;                      // LabMaj tool tip
+    std::array<StandingsRow, RowCount> rows;  // row i holds rank i + 1
+    StandingsTables tables;
+    int totalMJ = 0;           // sides with a present score, over all records read
+    double totalGoals = 0;     // goals of all records read
+    bool showsLeader = false;  // leader box and rows 1..16 white: TPTS(0) reads above 0
 };
 
 // Counts match days 1..JourneeFin from the results file of storage and orders
 // the clubs. JourneeFin 0 means the whole season and is set to 38. Every
-// record is read again through LireIni; nothing is kept between calls.
-Classement CalculeClassement(const app::Season& season, const app::Storage& storage,
-                             const app::BonMalTable& BonMalEquipe, int& JourneeFin);
+// record is read through LireIni, the results file as it was when the
+// computation began; nothing is kept between calls.
+Standings computeStandings(const app::Season& season, const app::Storage& storage,
+                           const app::BonMalTable& BonMalEquipe, int& JourneeFin);
 
 // The sorter's entries ("key|name|points|..."), in its ascending order: the
 // text of List2 after a computation.
-QStringList EntreesList2(const Classement& c);
+QStringList list2Entries(const Standings& c);
 
 // The last five letters of a club's form, or all of them.
-QString DerniersResultats(const QString& forme);
+QString recentForm(const QString& form);
 
-// Names of the clubs that have played more (EnAvance) or fewer (EnRetard)
+// Names of the clubs that have played more (ahead) or fewer (behind)
 // matches than match day D, each preceded by "|", in row order; both empty
 // unless the whole season (JourneeFin 38) was counted.
-struct Decalages {
-    QString EnAvance;
-    QString EnRetard;
+struct CalendarGaps {
+    QString ahead;
+    QString behind;
 };
-Decalages CalculeDecalages(const Classement& c, double D);
+CalendarGaps calendarGaps(const Standings& c, double D);
 
 // The status line's text for current match day D (caption of Label25 read as
 // a number), or nothing when the status line stays hidden.
-std::optional<QString> TexteStatut(const Classement& c, double D);
+std::optional<QString> statusText(const Standings& c, double D);
 
 // The season totals line Label19.
-QString TexteTotaux(const Classement& c);
+QString totalsText(const Standings& c);
 
 // Label6 under the bar of matches played: against the season's 760 sides, or
 // during the graph's replay against T sides (nothing when T is 0).
-QString TexteMatchesJoues(const Classement& c);
-std::optional<QString> TexteMatchesJouesReplay(const Classement& c, double T);
+QString matchesPlayedText(const Standings& c);
+std::optional<QString> matchesPlayedReplayText(const Standings& c, double T);
 
 }  // namespace standings
