@@ -1,6 +1,7 @@
 #include "app/Storage.h"
 
 #include <QFileInfo>
+#include <array>
 #include <utility>
 
 #include "app/Constants.h"
@@ -31,6 +32,32 @@ QString Storage::LireIni(const QString& base, const QString& section, const QStr
 void Storage::EcrireIni(const QString& base, const QString& section, const QString& key,
                         const QString& value) const {
     platform::writePrivateProfileString(section, key, value, iniPath(base));
+}
+
+namespace {
+
+QString buildKey(int J, int M) {
+    QString key;
+    if (J < 10 && J >= 0) key += QLatin1Char('0');
+    key += QString::number(J);
+    key += QLatin1Char(char('0' + M / 10));
+    key += QLatin1Char(char('0' + M % 10));
+    return key;
+}
+
+}  // namespace
+
+QString CleMatch(int J, int M) {
+    // Every computation reads the keys of the season over and over: those of
+    // match days 0..40 are made once.
+    static const std::array<QString, 41 * 10> keys = [] {
+        std::array<QString, 41 * 10> t;
+        for (int j = 0; j <= 40; ++j)
+            for (int m = 0; m < 10; ++m) t[size_t(j * 10 + m)] = buildKey(j, m);
+        return t;
+    }();
+    if (J >= 0 && J <= 40 && M >= 0 && M <= 9) return keys[size_t(J * 10 + M)];
+    return buildKey(J, M);
 }
 
 bool FichierExiste(const QString& path) {

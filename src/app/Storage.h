@@ -39,6 +39,10 @@ class Storage {
     mutable QString lastBase_, lastIni_;
 };
 
+// The key of match M (0..9) of match day J in section "Resultats": the day
+// in two digits (more when it needs them), then the match in two digits.
+QString CleMatch(int J, int M);
+
 // Whether a file exists (its date can be read).
 bool FichierExiste(const QString& path);
 

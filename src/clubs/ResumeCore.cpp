@@ -7,6 +7,7 @@ namespace clubs {
 
 ClubRecord clubRecord(const app::Season& season, const app::Storage& storage,
                       const QString& letter) {
+    const app::Storage::ReadScope scope;  // one check of the file for all its reads
     ClubRecord r;
     if (letter.isEmpty()) return r;
     const QString results = QStringLiteral("Resultats");

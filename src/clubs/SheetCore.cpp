@@ -43,6 +43,7 @@ int ClubSheet::sum(int Quadrant::*count) const {
 }
 
 ClubSheet clubSheet(const app::Season& season, const app::Storage& storage, const QString& letter) {
+    const app::Storage::ReadScope scope;  // one check of the file for all its reads
     ClubSheet s;
     const QString results = QStringLiteral("Resultats");
     for (const bool atHome : {true, false}) {

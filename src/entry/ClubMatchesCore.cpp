@@ -13,6 +13,7 @@ constexpr double OverdueDays = 5;
 
 ClubMatches clubMatches(const app::Season& season, const app::Storage& storage, const QString& club,
                         platform::DateValue now) {
+    const app::Storage::ReadScope scope;  // one check of the file for all its reads
     ClubMatches out;
     const QString letter = season.LettreEquipe(club);
     // Only the letters of an entry can hold a letter.

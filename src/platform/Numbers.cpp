@@ -11,7 +11,7 @@ bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9
 
 // Length of the number (sign, digits, "." and decimals) that starts at from;
 // 0 when there is none there. A lone sign or a lone "." is no number.
-qsizetype numberLength(const QString& text, qsizetype from) {
+qsizetype numberLength(QStringView text, qsizetype from) {
     qsizetype i = from;
     const qsizetype n = text.size();
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) ++i;
@@ -31,14 +31,29 @@ qsizetype numberLength(const QString& text, qsizetype from) {
     return digits > 0 ? i - from : 0;
 }
 
-double parsed(const QString& text, qsizetype from, qsizetype length) {
+double parsed(QStringView text, qsizetype from, qsizetype length) {
     // QString::toDouble reads the C locale's ".", whatever the system locale.
-    return QStringView(text).mid(from, length).toDouble();
+    return text.mid(from, length).toDouble();
 }
 
 }  // namespace
 
-double val(const QString& text) {
+double val(const QString& text) { return val(QStringView(text)); }
+
+double val(QStringView text) {
+    // Plain digits, the usual score or card field, are read directly.
+    if (text.size() <= 6) {
+        int n = 0;
+        bool digits = true;
+        for (const QChar c : text) {
+            if (!isAsciiDigit(c)) {
+                digits = false;
+                break;
+            }
+            n = n * 10 + (c.unicode() - '0');
+        }
+        if (digits) return n;
+    }
     qsizetype i = 0;
     while (i < text.size() && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t'))) ++i;
     const qsizetype length = numberLength(text, i);

@@ -9,6 +9,7 @@ namespace platform {
 // digits, an optional "." and decimals); 0 when the text starts with none, so
 // "" and "-" read 0. The rest of the text is ignored.
 double val(const QString& text);
+double val(QStringView text);
 
 // Rounds to the nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
 long long roundHalfEven(double value);

@@ -15,8 +15,6 @@ const QString NoRecord = QStringLiteral("|||||||");
 
 QString two(int n) { return platform::formatNumber(n, QStringLiteral("00")); }
 
-QString key(int J, int M) { return two(J) + two(M); }
-
 // Runs of a club, without a value until its first counted match.
 struct Runs {
     std::optional<double> unbeaten, winless;
@@ -25,7 +23,7 @@ struct Runs {
 void grow(std::optional<double>& run) { run = run.value_or(0) + 1; }
 
 // A club's index from a record's letter, or nothing for a letter of no club.
-std::optional<int> clubOf(const QString& letter) {
+std::optional<int> clubOf(QStringView letter) {
     if (letter.isEmpty()) return std::nullopt;
     const int i = letter[0].unicode() - u'A';
     return i >= 0 && i < app::NbEquipes ? std::optional<int>(i) : std::nullopt;
@@ -49,6 +47,7 @@ QString longestRun(const app::Season& season, const std::array<Runs, 20>& runs,
 }  // namespace
 
 std::array<QString, 6> seasonRecords(const app::Season& season, const app::Storage& storage) {
+    const app::Storage::ReadScope scope;  // one check of the file for all its reads
     std::array<QString, 6> records;
     double mostGoals = 0, biggestDifference = 0, mostCards = 0, mostDayGoals = 0;
     std::array<Runs, 20> runs;
@@ -59,15 +58,19 @@ std::array<QString, 6> seasonRecords(const app::Season& season, const app::Stora
         double dayGoals = 0;
         for (int M = 0; M < app::NbMatchesJournee; ++M) {
             const QString value =
-                storage.LireIni(app::FichierResultats, Results, key(J, M), NoRecord);
-            app::ResMatch r;
-            if (value == NoRecord || !app::ResMatch::parse(value, r)) continue;
+                storage.LireIni(app::FichierResultats, Results, app::CleMatch(J, M), NoRecord);
+            app::ResultFields r;
+            if (value == NoRecord || !app::ResultFields::split(value, r)) continue;
             const double h = platform::val(r.ButsDom);
             const double a = platform::val(r.ButsExt);
-            const QString home = season.NomDeLettre(r.EquDom).value_or(QString());
-            const QString away = season.NomDeLettre(r.EquExt).value_or(QString());
-            const QString match =
-                home + u'-' + away + QStringLiteral(" le ") + date + QStringLiteral(": ");
+            // Written only when the match holds a record.
+            const auto match = [&] {
+                const auto name = [&](QStringView letter) {
+                    return season.NomDeLettre(letter.toString()).value_or(QString());
+                };
+                return name(r.EquDom) + u'-' + name(r.EquExt) + QStringLiteral(" le ") + date +
+                       QStringLiteral(": ");
+            };
             dayGoals += h + a;
 
             const std::optional<int> hc = clubOf(r.EquDom), ac = clubOf(r.EquExt);
@@ -96,20 +99,22 @@ std::array<QString, 6> seasonRecords(const app::Season& season, const app::Stora
 
             if (h + a > mostGoals) {
                 mostGoals = h + a;
-                records[0] = match + platform::numberText(h + a) + QStringLiteral(" (") +
-                             r.ButsDom + QStringLiteral(" à ") + r.ButsExt + u')';
+                records[0] = match() + platform::numberText(h + a) + QStringLiteral(" (") +
+                             r.ButsDom.toString() + QStringLiteral(" à ") + r.ButsExt.toString() +
+                             u')';
             }
             const double reds = platform::val(r.CRDom) + platform::val(r.CRExt);
             const double yellows = platform::val(r.CJDom) + platform::val(r.CJExt);
             if (3 * reds + yellows > mostCards) {
                 mostCards = 3 * reds + yellows;
-                records[2] = match + QStringLiteral("\r\n") + platform::numberText(reds) +
+                records[2] = match() + QStringLiteral("\r\n") + platform::numberText(reds) +
                              QStringLiteral(" Carton(s) Rouge(s) et ") +
                              platform::numberText(yellows) + QStringLiteral(" Carton(s) jaune(s).");
             }
             if (std::fabs(h - a) > biggestDifference) {
                 biggestDifference = std::fabs(h - a);
-                records[1] = match + r.ButsDom + QStringLiteral(" à ") + r.ButsExt;
+                records[1] =
+                    match() + r.ButsDom.toString() + QStringLiteral(" à ") + r.ButsExt.toString();
             }
         }
         if (dayGoals > mostDayGoals) {
@@ -124,14 +129,16 @@ std::array<QString, 6> seasonRecords(const app::Season& season, const app::Stora
 }
 
 QString cardsReport(const app::Storage& storage) {
+    const app::Storage::ReadScope scope;  // one check of the file for all its reads
     QString report;
     double yellowTotal = 0, redTotal = 0;
     for (int J = 1; J <= app::NbJournees; ++J) {
         double yellow = 0, red = 0;
         for (int M = 0; M < app::NbMatchesJournee; ++M) {
-            const QString value = storage.LireIni(app::FichierResultats, Results, key(J, M));
-            app::ResMatch r;
-            if (value.isEmpty() || !app::ResMatch::parse(value, r)) continue;
+            const QString value =
+                storage.LireIni(app::FichierResultats, Results, app::CleMatch(J, M));
+            app::ResultFields r;
+            if (value.isEmpty() || !app::ResultFields::split(value, r)) continue;
             yellow += platform::val(r.CJDom) + platform::val(r.CJExt);
             red += platform::val(r.CRDom) + platform::val(r.CRExt);
         }

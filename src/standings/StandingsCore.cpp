@@ -22,25 +22,8 @@ int slotOfLetter(QStringView letter) {
     return i >= 0 && i <= 20 ? i : -1;
 }
 
-// Up to six plain digits, or nothing (which reads 0): the usual field, read
-// as a whole number.
-bool wholeNumber(QStringView text, int& n) {
-    if (text.size() > 6) return false;
-    n = 0;
-    for (const QChar c : text) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-        n = n * 10 + (c.unicode() - '0');
-    }
-    return true;
-}
-
-// A number read from a field: plain digits directly, anything else through
-// the shared reader.
-double number(QStringView text) {
-    int n = 0;
-    if (wholeNumber(text, n)) return n;
-    return platform::val(text.toString());
-}
+// A number read from a field, by the shared reader (plain digits at once).
+double number(QStringView text) { return platform::val(text); }
 
 // Adding into a 16-bit cell rounds halves to even, and a sum that leaves the
 // cell's range leaves the cell as it was.
@@ -67,27 +50,6 @@ inline void add(qint16& cell, double value) {
         }
     }
     addFraction(cell, value);
-}
-
-// Match day and match number, two digits each (more when the day needs them).
-QString matchKey(int matchDay, int match) {
-    QString key;
-    if (matchDay < 10 && matchDay >= 0) key += QLatin1Char('0');
-    key += QString::number(matchDay);
-    key += QLatin1Char(char('0' + match / 10));
-    key += QLatin1Char(char('0' + match % 10));
-    return key;
-}
-
-// The keys of match days 0..40, made once.
-const QString& usualMatchKey(int matchDay, int match) {
-    static const std::array<QString, 41 * 10> keys = [] {
-        std::array<QString, 41 * 10> t;
-        for (int j = 0; j <= 40; ++j)
-            for (int m = 0; m < 10; ++m) t[size_t(j * 10 + m)] = matchKey(j, m);
-        return t;
-    }();
-    return keys[size_t(matchDay * 10 + match)];
 }
 
 // Points as the cell shows them: a single-precision value, whole numbers
@@ -307,9 +269,7 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
     // Counting: keys generated from the match days and match numbers 00..09.
     for (int J = 1; J <= JourneeFin; ++J) {
         for (int M = 0; M < app::NbMatchesJournee; ++M) {
-            // Both branches name a string, so the usual key is passed without a copy.
-            QString other;
-            const QString& key = J <= 40 ? usualMatchKey(J, M) : (other = matchKey(J, M));
+            const QString key = app::CleMatch(J, M);
             const QString value =
                 storage.LireIni(app::FichierResultats, ResultsSection, key, EmptyRecord);
             app::ResultFields r;
