@@ -239,6 +239,14 @@ class TstProfile : public QObject {
             << QByteArray("[A]\r\nk=a\r\n[S]\r\nj=1\r\n") << "S"
             << "k"
             << "d" << 1024 << "d";
+        QTest::newRow("a later section of the same name is ignored")
+            << QByteArray("[S]\r\nk=1\r\n[T]\r\nx=0\r\n[s]\r\nj=2\r\n") << "S"
+            << "j"
+            << "d" << 1024 << "d";
+        QTest::newRow("first section of two of one name")
+            << QByteArray("[S]\r\nk=1\r\n[S]\r\nk=2\r\n") << "S"
+            << "k"
+            << "d" << 1024 << "1";
         QTest::newRow("first of two entries") << QByteArray("[S]\r\nk=1\r\nK=2\r\n") << "S"
                                               << "k"
                                               << "d" << 1024 << "1";
@@ -344,6 +352,14 @@ class TstProfile : public QObject {
         QTest::newRow("no final line break") << QByteArray("[A]\r\nx=1") << "A"
                                              << "k"
                                              << "v" << QByteArray("[A]\r\nx=1\r\nk=v\r\n");
+        QTest::newRow("section after a last line without its line break")
+            << QByteArray("[A]\r\nx=1") << "B"
+            << "k"
+            << "v" << QByteArray("[A]\r\nx=1\r\n[B]\r\nk=v\r\n");
+        QTest::newRow("into the first section of two of one name")
+            << QByteArray("[S]\r\nk=1\r\n[S]\r\nk=2\r\n") << "S"
+            << "k"
+            << "3" << QByteArray("[S]\r\nk=3\r\n[S]\r\nk=2\r\n");
         QTest::newRow("empty section at the end") << QByteArray("[A]") << "A"
                                                   << "k"
                                                   << "v" << QByteArray("[A]\r\nk=v\r\n");
@@ -382,6 +398,12 @@ class TstProfile : public QObject {
         if (!before.isNull()) writeBytes(file, before);
         QVERIFY(writePrivateProfileString(section, key, value, file));
         QCOMPARE(readBytes(file), after);
+        // What was there before reads back as it was.
+        QString out;
+        if (before.startsWith("[A]\r\nx=1")) {
+            getPrivateProfileString(QStringLiteral("A"), QStringLiteral("x"), {}, out, 1024, file);
+            QCOMPARE(out, QStringLiteral("1"));
+        }
     }
 
     // Every byte reads as Windows-1252 says and is written back unchanged.

@@ -1,5 +1,8 @@
 // The results file's routines and the small text routines, on real files.
 #include <QDir>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -21,6 +24,32 @@ class TstStorage : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void killedDuringASave() {
+        // Killed at any moment, the saver leaves the old match day or the
+        // new one, whole: the stamp and the ten records of one round.
+        QTemporaryDir dir;
+        QRandomGenerator random(20240101);
+        int seen = 0;
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            QProcess child;
+            child.start(QStringLiteral(SAVE_CHILD), {dir.path()});
+            QVERIFY(child.waitForStarted());
+            QThread::usleep(random.bounded(2000, 30000));
+            child.kill();
+            QVERIFY(child.waitForFinished());
+            const app::Storage storage(dir.path());
+            const QString round =
+                storage.LireIni(app::FichierResultats, QStringLiteral("Maj"), QStringLiteral("Maj"));
+            if (round.isEmpty()) continue;  // killed before its first save
+            ++seen;
+            for (int M = 0; M < 10; ++M)
+                QCOMPARE(storage.LireIni(app::FichierResultats, QStringLiteral("Resultats"),
+                                         app::CleMatch(1, M)),
+                         QStringLiteral("A|0|%1|%1|%1|%1|0|B").arg(round));
+        }
+        QVERIFY(seen > 10);
+    }
+
     void lireIni_data() {
         QTest::addColumn<QByteArray>("content");  // null: no file
         QTest::addColumn<QString>("key");

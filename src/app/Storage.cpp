@@ -60,6 +60,11 @@ QString CleMatch(int J, int M) {
     return buildKey(J, M);
 }
 
+bool Storage::EcrireIni(const QString& base,
+                        const std::vector<platform::ProfileEntry>& entries) const {
+    return platform::writePrivateProfileStrings(entries, iniPath(base));
+}
+
 bool FichierExiste(const QString& path) {
     if (path.isEmpty()) return false;
     const QFileInfo fi(path);

@@ -28,6 +28,9 @@ class Storage {
     // Failures are ignored; the file is either the old one or the new one, whole.
     void EcrireIni(const QString& base, const QString& section, const QString& key,
                    const QString& value) const;
+    // Several keys in one replacement of the file, so that an interruption
+    // leaves all of them or none. False when the file could not be written.
+    bool EcrireIni(const QString& base, const std::vector<platform::ProfileEntry>& entries) const;
 
     // Held around a computation that reads key after key, so that each file
     // is checked for changes once, at its first read (see platform/Profile.h).

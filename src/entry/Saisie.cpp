@@ -124,10 +124,12 @@ void ValideResultats(Main& m) {
     // Taken before the writes below change the file's date.
     const bool alreadyWritten = resultsWrittenThisRun(m);
 
-    m.ini.EcrireIni(app::FichierResultats, QStringLiteral("Maj"), QStringLiteral("Maj"),
-                    platform::formatDate(platform::toDateValue(m.svc.clock->now()),
-                                         QStringLiteral("DD mmm hh:mm")));
-
+    // The stamp and every row in one replacement of the file: a save cut
+    // short leaves the old match day or the new one, whole.
+    std::vector<platform::ProfileEntry> entries{
+        {QStringLiteral("Maj"), QStringLiteral("Maj"),
+         platform::formatDate(platform::toDateValue(m.svc.clock->now()),
+                              QStringLiteral("DD mmm hh:mm"))}};
     for (int i = 0; i <= 37; ++i) {
         if (!m.R1.exists(i)) continue;
         const QString key = m.Nm(i).Text();
@@ -136,11 +138,13 @@ void ValideResultats(Main& m) {
             const app::ResMatch record{m.T1(i).Tag,     m.CR1(i).Text(), m.CJ1(i).Text(),
                                        m.R1(i).Text(),  m.R2(i).Text(),  m.CJ2(i).Text(),
                                        m.CR2(i).Text(), m.T2(i).Tag};
-            m.ini.EcrireIni(app::FichierResultats, QStringLiteral("Resultats"), key,
-                            record.toString());
+            entries.push_back({QStringLiteral("Resultats"), key, record.toString()});
         }
         ShowFilledCards(m, i);
     }
+    if (!m.ini.EcrireIni(app::FichierResultats, entries))
+        qWarning("The results file %s could not be written",
+                 qUtf8Printable(m.ini.iniPath(app::FichierResultats)));
 
     m.BtN(Valider).SetVisible(false);
     m.BtN(ExpeFichier).SetVisible(alreadyWritten && m.MDP->Text() == m.config.CodeAcces);

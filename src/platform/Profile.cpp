@@ -115,7 +115,9 @@ Sections parse(const QByteArray& bytes) {
         const QStringView line = trimBlanks(raw);
         const QStringView header = sectionHeader(line);
         if (!header.isNull()) {
-            current = &sections[header.toString()];
+            // Only the first section of a name is searched, as writes update it.
+            const auto [it, first] = sections.try_emplace(header.toString());
+            current = first ? &it->second : nullptr;
             return;
         }
         if (!current) return;
@@ -344,12 +346,61 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
     return int(out.size());
 }
 
+namespace {
+
+// Sets key=value in the lines of a file, as writePrivateProfileString does.
+void setEntry(std::vector<Line>& lines, const QString& eol, const ProfileEntry& entry) {
+    const QString sec = trimBlanks(oneLine(entry.section)).toString();
+    const QString k = trimBlanks(oneLine(entry.key)).toString();
+    const QString v = oneLine(entry.value);
+
+    qsizetype secLine = -1;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const QStringView h = sectionHeader(trimBlanks(lines[i].text));
+        if (!h.isNull() && sameName(h, sec)) {
+            secLine = qsizetype(i);
+            break;
+        }
+    }
+
+    if (secLine < 0) {
+        // A last line without its line break gets one: the section starts a line.
+        if (!lines.empty() && lines.back().eol.isEmpty()) lines.back().eol = eol;
+        const QString end = lines.empty() ? eol : lines.back().eol;
+        lines.push_back({u'[' + sec + u']', end});
+        lines.push_back({k + u'=' + v, end});
+        return;
+    }
+    size_t end = size_t(secLine) + 1;
+    size_t lastUsed = size_t(secLine);
+    for (; end < lines.size(); ++end) {
+        const QStringView line = trimBlanks(lines[end].text);
+        if (!sectionHeader(line).isNull()) break;
+        if (line.isEmpty()) continue;
+        lastUsed = end;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq >= 0) {
+            const QStringView name = trimBlanks(line.left(eq));
+            if (sameName(name, k)) {
+                lines[end].text = name.toString() + u'=' + v;
+                return;
+            }
+        }
+    }
+    // The new line ends as the one before it.
+    if (lines[lastUsed].eol.isEmpty()) lines[lastUsed].eol = eol;
+    const QString lineEnd = lines[lastUsed].eol;
+    lines.insert(lines.begin() + qsizetype(lastUsed) + 1, Line{k + u'=' + v, lineEnd});
+}
+
+}  // namespace
+
 bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file) {
-    const QString sec = trimBlanks(oneLine(section)).toString();
-    const QString k = trimBlanks(oneLine(key)).toString();
-    const QString v = oneLine(value);
+    return writePrivateProfileStrings({{section, key, value}}, file);
+}
 
+bool writePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const QString& file) {
     // Whatever happens below, the next read checks the file again, under
     // whichever name it is read.
     struct Recheck {
@@ -371,47 +422,7 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
         if (eol.isEmpty() && !end.isEmpty()) eol = end.toString();
     });
     if (eol.isEmpty()) eol = QStringLiteral("\r\n");
-
-    qsizetype secLine = -1;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const QStringView h = sectionHeader(trimBlanks(lines[i].text));
-        if (!h.isNull() && sameName(h, sec)) {
-            secLine = qsizetype(i);
-            break;
-        }
-    }
-
-    if (secLine < 0) {
-        if (!lines.empty() && lines.back().eol.isEmpty()) lines.back().eol = eol;
-        const QString end = lines.empty() ? eol : lines.back().eol;
-        lines.push_back({u'[' + sec + u']', end});
-        lines.push_back({k + u'=' + v, end});
-    } else {
-        size_t end = size_t(secLine) + 1;
-        size_t lastUsed = size_t(secLine);
-        bool replaced = false;
-        for (; end < lines.size(); ++end) {
-            const QStringView line = trimBlanks(lines[end].text);
-            if (!sectionHeader(line).isNull()) break;
-            if (line.isEmpty()) continue;
-            lastUsed = end;
-            const qsizetype eq = line.indexOf(u'=');
-            if (eq >= 0) {
-                const QStringView name = trimBlanks(line.left(eq));
-                if (sameName(name, k)) {
-                    lines[end].text = name.toString() + u'=' + v;
-                    replaced = true;
-                    break;
-                }
-            }
-        }
-        if (!replaced) {
-            // The new line ends as the one before it.
-            if (lines[lastUsed].eol.isEmpty()) lines[lastUsed].eol = eol;
-            const QString end = lines[lastUsed].eol;
-            lines.insert(lines.begin() + qsizetype(lastUsed) + 1, Line{k + u'=' + v, end});
-        }
-    }
+    for (const ProfileEntry& entry : entries) setEntry(lines, eol, entry);
 
     QString text;
     qsizetype total = 0;

@@ -7,6 +7,7 @@
 // program or another.
 
 #include <QString>
+#include <vector>
 
 namespace platform {
 
@@ -21,6 +22,14 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
 // Returns false when the file could not be written.
 bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& file);
+
+struct ProfileEntry {
+    QString section, key, value;
+};
+
+// Writes every entry, in order, as writePrivateProfileString would, in one
+// replacement of the file: it is the old one or the new one, whole.
+bool writePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const QString& file);
 
 // Held around a computation that reads many keys (a standings computation
 // reads hundreds): while one is open, each file is checked for changes once,
