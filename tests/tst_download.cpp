@@ -5,8 +5,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <optional>
 
 #include "platform/QtServices.h"
+#include "support/FailingWrites.h"
 #include "support/Fakes.h"
 #include "support/HttpServer.h"
 
@@ -47,6 +49,7 @@ enum class Case {
     CutShort,
     StallPastTimeout,
     StallWithinTimeout,
+    DiskFull,
     Refused,
     MissingFolder,
     Https,
@@ -100,6 +103,7 @@ class TstDownload : public QObject {
             {"redirect to https", Case::RedirectHttps, false},
             {"no length", Case::NoLength, true},
             {"no length, program ended while waiting", Case::NoLengthEnded, false},
+            {"the disk refuses the file", Case::DiskFull, false},
         };
         for (const auto& r : rows) {
             for (bool previous : {false, true}) {
@@ -168,6 +172,8 @@ class TstDownload : public QObject {
             case Case::NoLength:
                 server_->setNoLength(kServed);
                 break;
+            case Case::DiskFull:
+                break;
             case Case::NoLengthEnded:
                 // Half the body has come when the program ends, as by "Quitter".
                 server_->setNoLength(kServed, 5000);
@@ -177,7 +183,13 @@ class TstDownload : public QObject {
         const QString path = QDir(folder).filePath(kName);
         if (previous) writeFile(path, kOld);
 
+        std::optional<testing::FailingWrites> diskFull;
+        if (kase == Case::DiskFull) {
+            diskFull.emplace();
+            if (!diskFull->active()) QSKIP("no file-size limit on this system");
+        }
         const bool produced = downloader.download(address, path);
+        diskFull.reset();
         if (kase == Case::NoLengthEnded) testing::allowEventLoopsAgain();
         QCOMPARE(produced, success);
 

@@ -43,6 +43,21 @@ void Settings::setPassword(const QString& password) {
     store_.saveProtected(app_, QStringLiteral("MDP"), QStringLiteral("MDP"), password);
 }
 
+void Settings::saveAtExit(bool c4, bool c5, bool c6, const QString& pseudo,
+                          const QString& password) {
+    const auto option = [](const char* key, bool on) {
+        return platform::SettingsStore::Setting{QStringLiteral("Data"), QString::fromLatin1(key),
+                                                on ? QStringLiteral("1") : QStringLiteral("0")};
+    };
+    std::vector<platform::SettingsStore::Setting> settings{option("C4", c4), option("C5", c5),
+                                                           option("C6", c6)};
+    if (!pseudo.isEmpty())
+        settings.push_back({QStringLiteral("Pseudo"), QStringLiteral("Pseudo"), pseudo});
+    if (!password.isEmpty())
+        settings.push_back({QStringLiteral("MDP"), QStringLiteral("MDP"), password, true});
+    store_.saveSettings(app_, settings);
+}
+
 QString Settings::vset() const {
     return store_.getSetting(app_, QStringLiteral("data"), QStringLiteral("Vset"),
                              QStringLiteral("-"));

@@ -292,11 +292,9 @@ void MainLoad(Main& m) {
 }
 
 void MainUnload(Main& m) {
-    m.settings.setOption(QStringLiteral("C4"), m.Check4->Value() == 1);
-    m.settings.setOption(QStringLiteral("C5"), m.Check5->Value() == 1);
-    m.settings.setOption(QStringLiteral("C6"), m.Check6->Value() == 1);
-    if (!m.Pseudo->Text().isEmpty()) m.settings.setPseudo(m.Pseudo->Text());
-    if (!m.MDP->Text().isEmpty()) m.settings.setPassword(m.MDP->Text());
+    // One write: each replacement of the file waits for the disk.
+    m.settings.saveAtExit(m.Check4->Value() == 1, m.Check5->Value() == 1, m.Check6->Value() == 1,
+                          m.Pseudo->Text(), m.MDP->Text());
 }
 
 }  // namespace app

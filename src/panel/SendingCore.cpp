@@ -114,7 +114,9 @@ bool makeDatedBackup(const QString& folder, const QDateTime& now) {
     // Written beside it, then renamed over it: the copy of the same day goes
     // only once the new one is whole.
     QSaveFile copy(folder + u'/' + backupName(now));
-    if (!copy.open(QIODevice::WriteOnly)) return false;
+    // Unbuffered: a write that fails must fail here; QSaveFile does not count a
+    // failed flush at commit, and would put a short file in place.
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     if (copy.write(content) != content.size()) {
         copy.cancelWriting();
         return false;

@@ -123,7 +123,9 @@ bool HttpDownloader::download(const QString& address, const QString& path,
     // The answer is written beside the old file and takes its place in one
     // rename, only once it has arrived whole; until then the old file stays.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    // Unbuffered: a write that fails must fail here; QSaveFile does not count a
+    // failed flush at commit, and would put a short file in place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
 
     QNetworkAccessManager manager;  // it has no cache of its own
     QNetworkRequest request(url);

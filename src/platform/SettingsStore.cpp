@@ -75,7 +75,9 @@ QByteArray makeKey(const QString& path) {
     crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(key.data()));
     if (!prepareOwnerOnly(path)) return {};
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(key) != key.size() || !f.commit()) {
+    // Unbuffered: a failed write must fail here, not in the flush at commit.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(key) != key.size() ||
+        !f.commit()) {
         sodium_memzero(key.data(), size_t(key.size()));
         return {};
     }
@@ -105,9 +107,23 @@ QString SettingsStore::getSetting(const QString& app, const QString& section, co
 
 void SettingsStore::saveSetting(const QString& app, const QString& section, const QString& key,
                                 const QString& value) {
+    saveSettings(app, {{section, key, value, false}});
+}
+
+void SettingsStore::saveSettings(const QString& app, const std::vector<Setting>& settings) {
     const QString file = fileFor(app);
     if (!prepareOwnerOnly(file)) return;
-    writePrivateProfileString(section, key, quoteIfNeeded(value), file);
+    std::vector<ProfileEntry> entries;
+    for (const Setting& s : settings) {
+        if (!s.protect) {
+            entries.push_back({s.section, s.key, quoteIfNeeded(s.value)});
+            continue;
+        }
+        // Nothing is stored rather than the value in the clear.
+        const QString box = sealed(app, s.value);
+        if (!box.isNull()) entries.push_back({s.section, s.key, box});
+    }
+    writePrivateProfileStrings(entries, file);
 }
 
 QString SettingsStore::getProtected(const QString& app, const QString& section,
@@ -139,12 +155,16 @@ QString SettingsStore::getProtected(const QString& app, const QString& section,
 
 void SettingsStore::saveProtected(const QString& app, const QString& section, const QString& key,
                                   const QString& value) {
-    if (!sodiumReady()) return;
+    saveSettings(app, {{section, key, value, true}});
+}
+
+QString SettingsStore::sealed(const QString& app, const QString& value) {
+    if (!sodiumReady()) return {};
     const QString keyFile = folder_ + u'/' + app + ".key";
-    if (!prepareOwnerOnly(keyFile)) return;
+    if (!prepareOwnerOnly(keyFile)) return {};
     QByteArray secret = readKey(keyFile);
     if (secret.isEmpty()) secret = makeKey(keyFile);
-    if (secret.isEmpty()) return;  // nothing stored rather than the value in the clear
+    if (secret.isEmpty()) return {};
 
     QByteArray plain = value.toUtf8();
     QByteArray box(
@@ -158,7 +178,7 @@ void SettingsStore::saveProtected(const QString& app, const QString& section, co
                           reinterpret_cast<const unsigned char*>(secret.constData()));
     wipe(secret);
     wipe(plain);
-    saveSetting(app, section, key, QString::fromLatin1(box.toBase64()));
+    return QString::fromLatin1(box.toBase64());
 }
 
 }  // namespace platform

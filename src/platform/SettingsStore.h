@@ -6,11 +6,12 @@
 // readable by other users.
 
 #include <QString>
+#include <vector>
 
 namespace platform {
 
 class SettingsStore {
-public:
+  public:
     // folder: where the files live; the program passes defaultFolder(), tests a
     // temporary folder.
     explicit SettingsStore(QString folder);
@@ -23,13 +24,22 @@ public:
     void saveSetting(const QString& app, const QString& section, const QString& key,
                      const QString& value);
 
+    // Several values in one replacement of the file; protected ones encrypted.
+    struct Setting {
+        QString section, key, value;
+        bool protect = false;
+    };
+    void saveSettings(const QString& app, const std::vector<Setting>& settings);
+
     // A value stored encrypted; one that is missing or cannot be decrypted reads "".
     QString getProtected(const QString& app, const QString& section, const QString& key) const;
     void saveProtected(const QString& app, const QString& section, const QString& key,
                        const QString& value);
 
-private:
+  private:
     QString fileFor(const QString& app) const;
+    // The value encrypted with the user's key, as stored; null on failure.
+    QString sealed(const QString& app, const QString& value);
     QString folder_;
 };
 
