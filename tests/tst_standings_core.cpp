@@ -215,6 +215,62 @@ class TstStandingsCore : public QObject {
         QTEST(pontval->TDelta, "delta");
     }
 
+    // Points far outside any season's: the order still holds, the texts are
+    // written, and nothing overflows (the sanitizer build checks).
+    void bonusMalusOutOfRange_data() {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("-99999999999") << "-99999999999";
+        QTest::newRow("-9.3e9") << "-9300000000";
+        QTest::newRow("1e300") << "1e300";
+        QTest::newRow("-1e300") << "-1e300";
+    }
+    void bonusMalusOutOfRange() {
+        QFETCH(QString, value);
+        Program p(goldenDir() + QStringLiteral("/aucun_resultat"));
+        const app::Storage storage = p.storage();
+        storage.EcrireIni(app::FichierResultats, QStringLiteral("BonMal"), QStringLiteral("B"),
+                          value);
+        app::ChargeBonMal(storage, p.bonusMalus);
+        int jf = 0;
+        const standings::Standings c =
+            standings::computeStandings(p.season, storage, p.bonusMalus, jf);
+        const bool malus = value.startsWith(u'-');
+        QCOMPARE(c.rows[malus ? 19 : 0].club, 1);
+        for (const auto& row : c.rows) QVERIFY(!row.rankKey.isEmpty() && !row.TPTS.isEmpty());
+    }
+
+    // Ostrande (Q) and Pontval (A) tie on the first key after their 1-1 of
+    // day 4; the return match of day 23, Pontval 2-0, is stored without its
+    // home letter: no points in the table, but it counts in the head-to-head
+    // when it is not after the last day counted.
+    void headToHeadCountsEveryMutualRecord_data() {
+        QTest::addColumn<int>("journeeFin");
+        QTest::addColumn<bool>("pontvalAbove");
+        QTest::newRow("up to the day of the return match") << 23 << true;
+        QTest::newRow("up to a later day") << 30 << true;
+        QTest::newRow("up to the day before") << 22 << false;
+    }
+    void headToHeadCountsEveryMutualRecord() {
+        QFETCH(int, journeeFin);
+        QFETCH(bool, pontvalAbove);
+        Program p(goldenDir() + QStringLiteral("/journee_partielle"));
+        const app::Storage storage = p.storage();
+        storage.EcrireIni(app::FichierResultats, QStringLiteral("Resultats"),
+                          QStringLiteral("2300"), QStringLiteral("|0|0|2|0|0|0|Q"));
+        int jf = journeeFin;
+        const standings::Standings c =
+            standings::computeStandings(p.season, storage, p.bonusMalus, jf);
+        const auto rowOf = [&](int club) {
+            for (int i = 0; i < 20; ++i)
+                if (c.rows[size_t(i)].club == club) return i;
+            return -1;
+        };
+        const int pontval = rowOf(0), ostrande = rowOf(16);
+        QCOMPARE(c.rows[size_t(pontval)].TPTS, QStringLiteral("1"));
+        QCOMPARE(c.rows[size_t(ostrande)].TPTS, QStringLiteral("1"));
+        QCOMPARE(pontval < ostrande, pontvalAbove);
+    }
+
     // The sorter's text, fair play before matches played, ascending.
     void list2EntriesText() {
         Program p(goldenDir() + QStringLiteral("/exemple_pq"));

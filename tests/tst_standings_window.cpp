@@ -125,6 +125,7 @@ class TstStandingsWindow : public QObject {
     void tableauComplet();
     void clicksWaitDuringComputation();
     void rankingOnTheWindow();
+    void hugeMalusAtStartUp();
     void rankingsMenu();
     void reachablePlaces();
     void reachableAfterARankingAndAChampion();
@@ -608,6 +609,20 @@ void TstStandingsWindow::rankingOnTheWindow() {
         QCOMPARE(m.LabClass(i).Caption(), m.TBC(i).Text() == m.TBC(i - 1).Text()
                                               ? m.LabClass(i - 1).Caption()
                                               : QString::number(i + 1));
+}
+
+void TstStandingsWindow::hugeMalusAtStartUp() {
+    // Beyond every range the keys and texts are made for: the program starts
+    // and ranks the club last (the sanitizer build checks nothing overflows).
+    TestProgram p;
+    p.writeResults("[BonMal]\r\nB=-99999999999\r\nC=1e300\r\n[Resultats]\r\n");
+    Main& m = p.start();
+    QCOMPARE(m.Tclass(19).Text(), nom(QLatin1Char('B')));
+    QCOMPARE(m.Tclass(0).Text(), nom(QLatin1Char('C')));
+    m.Frame8->SetVisible(true);
+    clique(m, 2);
+    clique(m, 29);
+    QVERIFY(m.TpoT(0).Visible());
 }
 
 void TstStandingsWindow::rankingsMenu() {

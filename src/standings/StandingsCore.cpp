@@ -64,7 +64,11 @@ QString pointsText(float points) {
 // The key as the sorter holds it: twelve digits with leading zeros.
 QString keyText(double key) {
     const long long n = platform::roundHalfEven(key);
-    if (n < 0) return QLatin1Char('-') + QString::number(-n).rightJustified(12, QLatin1Char('0'));
+    // Negated as unsigned: a key beyond the range saturates at its lowest
+    // value, which has no signed opposite.
+    if (n < 0)
+        return QLatin1Char('-') + QString::number(0ULL - static_cast<unsigned long long>(n))
+                                      .rightJustified(12, QLatin1Char('0'));
     return QString::number(n).rightJustified(12, QLatin1Char('0'));
 }
 
@@ -231,8 +235,10 @@ double headToHead(const app::Season& season, const Fixtures& fixtures, const app
         if (platform::val(e.left(2)) > JourneeFin) continue;
         const QString value = storage.LireIni(app::FichierResultats, ResultsSection,
                                               e.left(2) + e.mid(3, 2), EmptyRecord);
+        // Every stored record of eight fields counts here, also one without
+        // its home letter, which the counting of the table skipped.
         app::ResultFields r;
-        if (!app::ResultFields::split(value, r) || r.EquDom.isEmpty()) continue;
+        if (!app::ResultFields::split(value, r)) continue;
         const double g1 = number(r.ButsDom);
         const double g2 = number(r.ButsExt);
         if (a.home == C) {
