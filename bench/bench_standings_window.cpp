@@ -4,6 +4,8 @@
 #include "WindowBench.h"
 #include "clubs/Blasons.h"
 #include "clubs/Resume.h"
+#include "entry/Journee.h"
+#include "panel/Dispatcher.h"
 #include "standings/Classement.h"
 #include "standings/Graphique.h"
 #include "standings/Possible.h"
@@ -115,6 +117,25 @@ void BM_Timer2_Tick(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Timer2_Tick)->Unit(benchmark::kMicrosecond);
+
+// "Valider" of a full match day, from the click to the standings and the
+// day's arrows: the scores change at every save, so the file and the grid do.
+void BM_Valider(benchmark::State& state) {
+    BenchWindow f;
+    entry::AfficheJournee(*f.m, 10);
+    int n = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ++n;
+        for (int i = 0; i < 10; ++i) {
+            f.m->R1(i).SetText(QString::number((n + i) % 4));
+            f.m->R2(i).SetText(QString::number((n * 3 + i) % 3));
+        }
+        state.ResumeTiming();
+        panel::BtN_Click(*f.m, 1);
+    }
+}
+BENCHMARK(BM_Valider)->Unit(benchmark::kMillisecond);
 
 // The records and the cards report over a full season, in the core.
 void BM_SeasonRecords(benchmark::State& state) {
