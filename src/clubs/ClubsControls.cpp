@@ -12,9 +12,9 @@ namespace clubs {
 
 namespace {
 
-constexpr forms::Bgr Navy = 0x800000;
+using forms::colors::Navy;
 constexpr forms::Bgr SummaryText = 0x400000;
-constexpr forms::Bgr Yellow = 0x00FFFF;
+using forms::colors::Yellow;
 constexpr forms::Bgr PaleRed = 0xC0C0FF;
 constexpr forms::Bgr PaleYellow = 0xC0FFFF;
 constexpr int StripHeight = 1500;

@@ -9,7 +9,7 @@ namespace clubs {
 
 namespace {
 
-constexpr forms::Bgr Yellow = 0x00FFFF;
+using forms::colors::Yellow;
 constexpr int RowStep = 300;
 constexpr int ColumnStep = 5000;
 constexpr int SecondHalfDrop = 1000;

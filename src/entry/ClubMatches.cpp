@@ -11,9 +11,9 @@ namespace entry {
 
 namespace {
 
-constexpr forms::Bgr Black = 0x000000;
-constexpr forms::Bgr White = 0xFFFFFF;
-constexpr forms::Bgr Red = 0x0000FF;
+using forms::colors::Black;
+using forms::colors::White;
+using forms::colors::Red;
 constexpr forms::Bgr ClubColour = 0x80FF80;
 constexpr forms::Bgr FavouriteColour = 0x00FFFF;
 constexpr int MainTableWidth = 3645;

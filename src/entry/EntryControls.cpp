@@ -11,8 +11,8 @@ namespace entry {
 
 namespace {
 
-constexpr forms::Bgr Red = 0x0000FF;
-constexpr forms::Bgr Yellow = 0x00FFFF;
+using forms::colors::Red;
+using forms::colors::Yellow;
 
 const forms::FontSpec BoldTitle{QStringLiteral("MS Sans Serif"), 9.75, true};
 

@@ -14,9 +14,9 @@ namespace entry {
 
 namespace {
 
-constexpr forms::Bgr Black = 0x000000;
-constexpr forms::Bgr White = 0xFFFFFF;
-constexpr forms::Bgr Yellow = 0x00FFFF;
+using forms::colors::Black;
+using forms::colors::White;
+using forms::colors::Yellow;
 constexpr int BothTablesWidth = 8975;
 
 const QString NoRecord = QStringLiteral("|||||||");

@@ -29,6 +29,8 @@ constexpr Bgr White = 0xFFFFFF;
 constexpr Bgr Black = 0x000000;
 constexpr Bgr Yellow = 0x00FFFF;
 constexpr Bgr Red = 0x0000FF;
+constexpr Bgr Navy = 0x800000;
+constexpr Bgr DarkBlue = 0x400000;
 // The system's window background (buttons face), as the platform paints it.
 constexpr Bgr ButtonFace = 0xF0F0F0;
 // The system's window background (the ground of windows and edit boxes).

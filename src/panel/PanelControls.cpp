@@ -19,9 +19,9 @@ constexpr forms::Bgr ButtonBack = 0x800000;
 constexpr forms::Bgr SendButtonBack = 0x8000;
 constexpr forms::Bgr ButtonText = 0xFFFF;
 
-constexpr forms::Bgr Navy = 0x800000;
+using forms::colors::Navy;
 constexpr forms::Bgr DarkRed = 0x80;
-constexpr forms::Bgr DarkBlue = 0x400000;
+using forms::colors::DarkBlue;
 constexpr forms::Bgr LightYellow = 0xC0FFFF;
 constexpr forms::Bgr Orange = 0x80FF;
 

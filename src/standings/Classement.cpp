@@ -16,7 +16,7 @@ namespace standings {
 
 namespace {
 
-constexpr forms::Bgr White = 0xFFFFFF;
+using forms::colors::White;
 // Matches played below the clubs' average.
 constexpr forms::Bgr BelowAverage = 0xC0FFC0;
 constexpr int SeasonSides = 760;  // 380 matches, two sides each

@@ -16,10 +16,10 @@ namespace standings {
 
 namespace {
 
-constexpr forms::Bgr Yellow = 0x00FFFF;
+using forms::colors::Yellow;
 constexpr forms::Bgr Green = 0x00C000;
-constexpr forms::Bgr Red = 0x0000FF;
-constexpr forms::Bgr Navy = 0x800000;
+using forms::colors::Red;
+using forms::colors::Navy;
 constexpr int OutOfView = -1800;  // where a bar waits until it is drawn
 
 double currentMatchDay(const Main& m) { return platform::val(m.Label25->Caption()); }

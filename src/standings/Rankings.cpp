@@ -11,7 +11,7 @@ namespace standings {
 
 namespace {
 
-constexpr forms::Bgr White = 0xFFFFFF;
+using forms::colors::White;
 
 // The grid's cell of row i for each entry field.
 forms::TextBox& cellOf(Main& m, Cell c, int i) {

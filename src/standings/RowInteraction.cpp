@@ -12,7 +12,7 @@ namespace standings {
 
 namespace {
 
-constexpr forms::Bgr White = 0xFFFFFF;
+using forms::colors::White;
 constexpr forms::Bgr Selected = 0x80FF80;
 constexpr forms::Bgr SecondClub = 0x80FFFF;
 constexpr int Equipes = 33;

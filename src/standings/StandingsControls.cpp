@@ -13,8 +13,8 @@ namespace standings {
 
 namespace {
 
-constexpr forms::Bgr DarkBlue = 0x400000;
-constexpr forms::Bgr Navy = 0x800000;
+using forms::colors::DarkBlue;
+using forms::colors::Navy;
 constexpr forms::Bgr DarkRed = 0x0000C0;
 
 constexpr int RowTop = 3525;       // row 0 of the main table, on the window
