@@ -25,6 +25,15 @@ std::optional<QString> Season::NomDeLettre(const QString& letter) const {
     return NomEQU[c - u'A'];
 }
 
+QStringList Season::fixturesOf(const QString& letter) const {
+    QStringList out;
+    if (letter.isEmpty()) return out;
+    // Only the letters of an entry can hold a letter.
+    for (const QString& entry : MatchCAL)
+        if (entry.contains(letter)) out << entry;
+    return out;
+}
+
 bool Season::hasClubsAndDates() const {
     for (int i = 0; i < 20; ++i)
         if (NomEQU[size_t(i)].trimmed().isEmpty()) return false;

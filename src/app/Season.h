@@ -18,6 +18,9 @@ struct Season {
     std::array<QStringList, 40> LiMatch;            // fixtures of match day 1..38: "CK"
     qint16 VersionEQU = 0;
 
+    // The MatchCAL entries that hold the letter, in fixture order.
+    QStringList fixturesOf(const QString& letter) const;
+
     // First club index whose name equals name exactly; 20 when none does.
     int IndexEquipe(const QString& name) const;
     // "A" + club index; "U" when no club has that name.

@@ -60,6 +60,8 @@ QString CleMatch(int J, int M) {
     return buildKey(J, M);
 }
 
+QString CleMatch(const QString& fixture) { return fixture.left(2) + fixture.mid(3, 2); }
+
 bool Storage::EcrireIni(const QString& base,
                         const std::vector<platform::ProfileEntry>& entries) const {
     return platform::writePrivateProfileStrings(entries, iniPath(base));

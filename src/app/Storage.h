@@ -45,6 +45,8 @@ class Storage {
 // The key of match M (0..9) of match day J in section "Resultats": the day
 // in two digits (more when it needs them), then the match in two digits.
 QString CleMatch(int J, int M);
+// The key of a fixture's MatchCAL entry ("07|02|CK" gives 0702).
+QString CleMatch(const QString& fixture);
 
 // Whether a file exists (its date can be read).
 bool FichierExiste(const QString& path);

@@ -11,12 +11,10 @@ ClubRecord clubRecord(const app::Season& season, const app::Storage& storage,
     ClubRecord r;
     if (letter.isEmpty()) return r;
     const QString results = QStringLiteral("Resultats");
-    for (const QString& fixture : season.MatchCAL) {
-        if (!fixture.contains(letter)) continue;
-        const QStringList f = fixture.split(u'|');
-        if (f.size() < 2) continue;
+    for (const QString& fixture : season.fixturesOf(letter)) {
         app::ResMatch m;
-        if (!app::ResMatch::parse(storage.LireIni(app::FichierResultats, results, f[0] + f[1]), m))
+        if (!app::ResMatch::parse(
+                storage.LireIni(app::FichierResultats, results, app::CleMatch(fixture)), m))
             continue;
         const double h = platform::val(m.ButsDom);
         const double a = platform::val(m.ButsExt);

@@ -53,7 +53,7 @@ ClubSheet clubSheet(const app::Season& season, const app::Storage& storage, cons
             if (int(s.rows.size()) == SheetRows) return s;
             const int i = int(s.rows.size());
             SheetRow& r = s.rows.emplace_back();
-            r.key = f[0] + f[1];
+            r.key = app::CleMatch(season.MatchCAL[size_t(k)]);
             r.day = int(platform::val(r.key.left(2)));
             r.home = season.NomDeLettre(f[2].mid(0, 1));
             r.away = season.NomDeLettre(f[2].mid(1, 1));

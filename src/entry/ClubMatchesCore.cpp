@@ -16,16 +16,14 @@ ClubMatches clubMatches(const app::Season& season, const app::Storage& storage, 
     const app::Storage::ReadScope scope;  // one check of the file for all its reads
     ClubMatches out;
     const QString letter = season.LettreEquipe(club);
-    // Only the letters of an entry can hold a letter.
-    for (const QString& entry : season.MatchCAL)
-        if (entry.contains(letter)) out.fixtures << entry;
+    out.fixtures = season.fixturesOf(letter);
 
     const QString results = QStringLiteral("Resultats");
     out.rows.reserve(size_t(out.fixtures.size()));
     for (const QString& entry : out.fixtures) {
         const QStringList f = entry.split(u'|');
         ClubMatchRow row;
-        row.key = f.value(0) + f.value(1);
+        row.key = app::CleMatch(entry);
         const QString pair = f.value(2);
         row.homeLetter = pair.left(1);
         row.awayLetter = pair.mid(1, 1);

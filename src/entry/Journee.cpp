@@ -21,8 +21,6 @@ constexpr int BothTablesWidth = 8975;
 
 const QString NoRecord = QStringLiteral("|||||||");
 
-QString two(long long n) { return platform::formatNumber(double(n), QStringLiteral("00")); }
-
 // The eight fields stored under key; all empty when there is no record.
 app::ResMatch storedResult(const Main& m, const QString& key) {
     app::ResMatch r;
@@ -75,7 +73,7 @@ void writeInfo(Main& m, int J, int i, const QString& home, const QString& away) 
         info.SetCaption(returnDateText(m.saison, reverse));
         return;
     }
-    info.SetCaption(firstLegText(storedResult(m, reverse.left(2) + reverse.mid(3, 2))));
+    info.SetCaption(firstLegText(storedResult(m, app::CleMatch(reverse))));
 }
 
 }  // namespace
@@ -118,7 +116,7 @@ void AfficheJournee(Main& m, int J) {
     for (int i = 0; i < rows; ++i) {
         for (auto* array : {&m.R1, &m.R2, &m.T1, &m.T2}) (*array)(i).SetVisible(true);
 
-        const QString key = two(J) + two(i);
+        const QString key = app::CleMatch(J, i);
         const app::ResMatch r = storedResult(m, key);
         // Each set runs its box's change rule, in this order.
         m.CR1(i).SetText(trimBlanks(r.CRDom));

@@ -233,8 +233,8 @@ double headToHead(const app::Season& season, const Fixtures& fixtures, const app
         if (!((a.home == P && a.away == C) || (a.home == C && a.away == P))) continue;
         const QString& e = season.MatchCAL[k];
         if (platform::val(e.left(2)) > JourneeFin) continue;
-        const QString value = storage.LireIni(app::FichierResultats, ResultsSection,
-                                              e.left(2) + e.mid(3, 2), EmptyRecord);
+        const QString value =
+            storage.LireIni(app::FichierResultats, ResultsSection, app::CleMatch(e), EmptyRecord);
         // Every stored record of eight fields counts here, also one without
         // its home letter, which the counting of the table skipped.
         app::ResultFields r;
