@@ -25,21 +25,6 @@ int currentMatchDay(const Main& m) {
     return int(platform::roundHalfEven(platform::val(m.Label25->Caption())));
 }
 
-// A ranking by one statistic may have painted these columns yellow.
-void resetColumnColours(Main& m) {
-    for (int i = 0; i < RowCount; ++i) {
-        m.TBC(i).SetBackColor(colours::GoalsAgainstColumn);
-        m.TMpD(i).SetBackColor(colours::GoalsAgainstColumn);
-        m.TMpE(i).SetBackColor(colours::GoalsAgainstColumn);
-        m.TBP(i).SetBackColor(colours::GoalsForColumn);
-        m.TMD(i).SetBackColor(colours::GoalsForColumn);
-        m.TME(i).SetBackColor(colours::GoalsForColumn);
-        m.FP(i).SetBackColor(White);
-        m.TDelta(i).SetBackColor(White);
-        m.TMN(i).SetBackColor(colours::DrawsColumn);
-    }
-}
-
 // A width in twips computed from a count; nothing when it cannot be one.
 bool setBarWidth(Main& m, double width) {
     if (!std::isfinite(width) || width < 0 || width > 1e6) return false;
@@ -133,6 +118,20 @@ void showArrow(Main& m, int k, int image, const QString& tip) {
 }
 
 }  // namespace
+
+void resetColumnColours(Main& m) {
+    for (int i = 0; i < RowCount; ++i) {
+        m.TBC(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.TMpD(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.TMpE(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.TBP(i).SetBackColor(colours::GoalsForColumn);
+        m.TMD(i).SetBackColor(colours::GoalsForColumn);
+        m.TME(i).SetBackColor(colours::GoalsForColumn);
+        m.FP(i).SetBackColor(White);
+        m.TDelta(i).SetBackColor(White);
+        m.TMN(i).SetBackColor(colours::DrawsColumn);
+    }
+}
 
 void CalculClassement(Main& m, int& JourneeFin, bool OrdreSeul) {
     forms::setScreenPointer(forms::Pointer::Hourglass);

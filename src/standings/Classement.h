@@ -10,6 +10,10 @@ namespace standings {
 // order-only mode leaves the order in the Tag of the name cells.
 void CalculClassement(Main& m, int& JourneeFin, bool OrdreSeul);
 
+// The statistic columns in their own colours, which a ranking by one
+// statistic changes.
+void resetColumnColours(Main& m);
+
 // Zone colours of the name cells and the favourite club's yellow.
 void CouleursClassement(Main& m);
 

@@ -21,21 +21,6 @@ forms::TextBox& cellOf(Main& m, Cell c, int i) {
     return (*arrays[int(c)])(i);
 }
 
-// The columns a ranking paints, with the colour each has otherwise.
-struct ColumnColour {
-    Cell cell;
-    forms::Bgr normal;
-};
-constexpr ColumnColour RankedColumns[] = {{Cell::TBC, colours::GoalsAgainstColumn},
-                                          {Cell::TBP, colours::GoalsForColumn},
-                                          {Cell::FP, White},
-                                          {Cell::TDelta, White},
-                                          {Cell::TMD, colours::GoalsForColumn},
-                                          {Cell::TME, colours::GoalsForColumn},
-                                          {Cell::TMpD, colours::GoalsAgainstColumn},
-                                          {Cell::TMpE, colours::GoalsAgainstColumn},
-                                          {Cell::TMN, colours::DrawsColumn}};
-
 }  // namespace
 
 void ClasserPar(Main& m, const QString& code) {
@@ -51,6 +36,7 @@ void ClasserPar(Main& m, const QString& code) {
     const Ranking r = rankBy(*ranking, grid);
     for (const QString& e : r.entries) m.List3->AddItem(e);
 
+    resetColumnColours(m);
     for (int i = 0; i < 20; ++i) {
         m.ImEvol(i).SetPicture(QPixmap());
         m.ImEvol(i).SetToolTipText(QString());
@@ -60,11 +46,8 @@ void ClasserPar(Main& m, const QString& code) {
             if (cell.Text() != text) cell.SetText(text);
         }
         m.MJ(i).SetBackColor(White);
-        for (const ColumnColour& col : RankedColumns) {
-            const bool sorted = std::find(ranking->columns.begin(), ranking->columns.end(),
-                                          col.cell) != ranking->columns.end();
-            cellOf(m, col.cell, i).SetBackColor(sorted ? colours::Favourite : col.normal);
-        }
+        for (const Cell sorted : ranking->columns)
+            cellOf(m, sorted, i).SetBackColor(colours::Favourite);
     }
     for (int i = 0; i < 20; ++i)
         m.Tclass(i).SetBackColor(m.Tclass(i).Text() == m.EqPref ? colours::Favourite : White);
