@@ -14,6 +14,7 @@
 #include "panel/Donateurs.h"
 #include "panel/Sending.h"
 #include "panel/Update.h"
+#include "panel/UpdateCore.h"
 #include "platform/Dates.h"
 #include "standings/Classement.h"
 #include "standings/Graphique.h"
@@ -50,7 +51,7 @@ Suite FermerLesPlus(Main& m) {
 
 Suite Aide(Main& m) {
     forms::DoEvents();
-    m.svc.shell->open(m.config.UrlServeur + app::DossierWeb + QStringLiteral("/index.php"));
+    m.svc.shell->open(homeAddress(m.config.UrlServeur));
     return Suite::Continue;
 }
 
