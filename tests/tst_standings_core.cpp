@@ -50,13 +50,13 @@ QStringList render(const standings::Standings& c, int journeeFin, double D) {
     out << QStringLiteral("Maj=") + visible(c.lastUpdate);
     out << QStringLiteral("Pseudo=") + visible(c.contributor);
     for (const standings::StandingsRow& l : c.rows) {
-        QStringList f{QString::number(l.LabClass), l.rankKey, l.Tclass};
+        QStringList f{QString::number(l.LabClass), l.CleRang, l.Tclass};
         for (auto m : standings::Columns) f << l.*m;
         f << l.form << (l.belowAverageMJ ? QStringLiteral("V") : QStringLiteral("B"));
         out << f.join(QLatin1Char('|'));
     }
-    out << QStringLiteral("TotalMJ=%1").arg(c.totalMJ);
-    out << QStringLiteral("TotalButs=") + platform::numberText(c.totalGoals);
+    out << QStringLiteral("TotalMJ=%1").arg(c.TotalMJ);
+    out << QStringLiteral("TotalButs=") + platform::numberText(c.TotalButs);
     out << QStringLiteral("Label19=") + visible(standings::totalsText(c));
     out << (c.showsLeader ? QStringLiteral("Premier=oui") : QStringLiteral("Premier=non"));
     const std::optional<QString> status = standings::statusText(c, D);
@@ -236,7 +236,7 @@ class TstStandingsCore : public QObject {
             standings::computeStandings(p.season, storage, p.bonusMalus, jf);
         const bool malus = value.startsWith(u'-');
         QCOMPARE(c.rows[malus ? 19 : 0].club, 1);
-        for (const auto& row : c.rows) QVERIFY(!row.rankKey.isEmpty() && !row.TPTS.isEmpty());
+        for (const auto& row : c.rows) QVERIFY(!row.CleRang.isEmpty() && !row.TPTS.isEmpty());
     }
 
     // Ostrande (Q) and Pontval (A) tie on the first key after their 1-1 of
@@ -296,11 +296,11 @@ class TstStandingsCore : public QObject {
 
     void matchesPlayedTexts() {
         standings::Standings c;
-        c.totalMJ = 380;
+        c.TotalMJ = 380;
         QCOMPARE(standings::matchesPlayedText(c), QStringLiteral("50% des Matches joués"));
         QCOMPARE(*standings::matchesPlayedReplayText(c, 400), QStringLiteral("95%"));
         QVERIFY(!standings::matchesPlayedReplayText(c, 0));
-        c.totalMJ = 0;
+        c.TotalMJ = 0;
         QCOMPARE(standings::matchesPlayedText(c), QStringLiteral("0% des Matches joués"));
     }
 };

@@ -78,13 +78,13 @@ void showGrid(Main& m, const Standings& c) {
     // season-wide count, which only a display outside the replay updates.
     if (m.Frame4->Visible()) {
         const double T = platform::val(m.Label6->Tag);
-        if (T != 0) setBarWidth(m, double(m.Picture1->Width()) * c.totalMJ / T + 15);
+        if (T != 0) setBarWidth(m, double(m.Picture1->Width()) * c.TotalMJ / T + 15);
         if (const std::optional<QString> text = matchesPlayedReplayText(c, T))
             m.Label6->SetCaption(*text);
     } else {
-        setBarWidth(m, double(m.Picture1->Width()) * c.totalMJ / SeasonSides + 15);
+        setBarWidth(m, double(m.Picture1->Width()) * c.TotalMJ / SeasonSides + 15);
         m.Label6->SetCaption(matchesPlayedText(c));
-        m.Label6->Tag = QString::number(c.totalMJ);
+        m.Label6->Tag = QString::number(c.TotalMJ);
     }
 
     // Leader box; without a leader the box and the name colours stay.
@@ -95,7 +95,7 @@ void showGrid(Main& m, const Standings& c) {
         for (int i = 1; i <= 16; ++i) m.Tclass(i).SetBackColor(White);
     }
 
-    if (c.totalMJ > 0) {
+    if (c.TotalMJ > 0) {
         CouleursClassement(m);
         clubs::AfficheResumeEquipe(m, c.rows[0].Tclass);
     }

@@ -122,8 +122,8 @@ std::array<Entry, RowCount> sortEntries(const std::array<double, 21>& keys,
 }
 
 // Counts one stored result into the work tables.
-void countResult(const app::ResultFields& r, StandingsTables& tb, int& totalMJ,
-                 double& totalGoals) {
+void countResult(const app::ResultFields& r, StandingsTables& tb, int& TotalMJ,
+                 double& TotalButs) {
     const double g1 = number(r.ButsDom);
     const double g2 = number(r.ButsExt);
     const double fpHome = 3 * number(r.CRDom) + number(r.CJDom);
@@ -166,13 +166,13 @@ void countResult(const app::ResultFields& r, StandingsTables& tb, int& totalMJ,
     }
     if (homePresent) {
         if (h >= 0) add(tb.TabMJ[h], 1);
-        ++totalMJ;
+        ++TotalMJ;
     }
     if (awayPresent) {
         if (a >= 0) add(tb.TabMJ[a], 1);
-        ++totalMJ;
+        ++TotalMJ;
     }
-    totalGoals += g1 + g2;
+    TotalButs += g1 + g2;
 
     if (g1 > g2) {
         if (h >= 0) {
@@ -280,7 +280,7 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
                 storage.LireIni(app::FichierResultats, ResultsSection, key, EmptyRecord);
             app::ResultFields r;
             if (!app::ResultFields::split(value, r) || r.EquDom.isEmpty()) continue;
-            countResult(r, tb, c.totalMJ, c.totalGoals);
+            countResult(r, tb, c.TotalMJ, c.TotalButs);
         }
     }
 
@@ -309,7 +309,7 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
         l.TMpE = QString::number(tb.TabMpE[t]);
         l.TMN = QString::number(tb.TabMN[t]);
         l.form = recentForm(tb.TabForme[t]);
-        l.belowAverageMJ = 20.0 * tb.TabMJ[t] < c.totalMJ;
+        l.belowAverageMJ = 20.0 * tb.TabMJ[t] < c.TotalMJ;
     }
     // The rest of an entry only decides between names equal but for case.
     bool namesEqualButCase = false;
@@ -358,8 +358,8 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
     for (int i = 0; i < RowCount; ++i) {
         StandingsRow& l = c.rows[i];
         l = std::move(byClub[list[RowCount - 1 - i].club]);
-        l.rankKey = keyText(tb.TabCle[l.club]);
-        l.LabClass = (i > 0 && l.rankKey == c.rows[i - 1].rankKey) ? c.rows[i - 1].LabClass : i + 1;
+        l.CleRang = keyText(tb.TabCle[l.club]);
+        l.LabClass = (i > 0 && l.CleRang == c.rows[i - 1].CleRang) ? c.rows[i - 1].LabClass : i + 1;
     }
     c.showsLeader = platform::val(c.rows[0].TPTS) > 0;
     return c;
@@ -369,7 +369,7 @@ QStringList list2Entries(const Standings& c) {
     QStringList entries;
     for (int i = RowCount - 1; i >= 0; --i) {
         const StandingsRow& l = c.rows[i];
-        entries << l.rankKey + QLatin1Char('|') + l.Tclass + entryTail(l);
+        entries << l.CleRang + QLatin1Char('|') + l.Tclass + entryTail(l);
     }
     return entries;
 }
@@ -381,8 +381,8 @@ CalendarGaps calendarGaps(const Standings& c, double D) {
     if (c.JourneeFin != app::NbJournees) return d;
     for (const StandingsRow& l : c.rows) {
         const double m = platform::val(l.MJ);
-        if (m > D) d.ahead += QLatin1Char('|') + l.Tclass;
-        if (m < D) d.behind += QLatin1Char('|') + l.Tclass;
+        if (m > D) d.EnAvance += QLatin1Char('|') + l.Tclass;
+        if (m < D) d.EnRetard += QLatin1Char('|') + l.Tclass;
     }
     return d;
 }
@@ -399,30 +399,30 @@ std::optional<QString> statusText(const Standings& c, double D) {
     };
     QString aheadText;
     QString behindText;
-    if (!d.ahead.isEmpty())
-        aheadText = part(d.ahead, QStringLiteral(" en avance pour: "), QStringLiteral(". "));
-    if (!d.behind.isEmpty())
-        behindText = part(d.behind, QStringLiteral(" en retard pour : "), QStringLiteral("."));
+    if (!d.EnAvance.isEmpty())
+        aheadText = part(d.EnAvance, QStringLiteral(" en avance pour: "), QStringLiteral(". "));
+    if (!d.EnRetard.isEmpty())
+        behindText = part(d.EnRetard, QStringLiteral(" en retard pour : "), QStringLiteral("."));
     if (aheadText.isEmpty() && behindText.isEmpty()) return std::nullopt;
     return aheadText + behindText;
 }
 
 QString totalsText(const Standings& c) {
-    QString text = QStringLiteral("Nombre de buts au total: ") + platform::numberText(c.totalGoals);
-    if (c.totalMJ > 0)
+    QString text = QStringLiteral("Nombre de buts au total: ") + platform::numberText(c.TotalButs);
+    if (c.TotalMJ > 0)
         text += QStringLiteral("\r\nMoyenne de buts par match :") +
-                platform::formatNumber(c.totalGoals / (c.totalMJ / 2.0), QStringLiteral("0.00"));
+                platform::formatNumber(c.TotalButs / (c.TotalMJ / 2.0), QStringLiteral("0.00"));
     return text;
 }
 
 QString matchesPlayedText(const Standings& c) {
-    return platform::formatNumber(100.0 * c.totalMJ / 760, QStringLiteral("0")) +
+    return platform::formatNumber(100.0 * c.TotalMJ / 760, QStringLiteral("0")) +
            QStringLiteral("% des Matches joués");
 }
 
 std::optional<QString> matchesPlayedReplayText(const Standings& c, double T) {
     if (T == 0) return std::nullopt;
-    return platform::formatNumber(100.0 * c.totalMJ / T, QStringLiteral("0")) + QStringLiteral("%");
+    return platform::formatNumber(100.0 * c.TotalMJ / T, QStringLiteral("0")) + QStringLiteral("%");
 }
 
 }  // namespace standings

@@ -43,7 +43,7 @@ struct StandingsTables {
 struct StandingsRow {
     int club = 20;     // club index
     QString Tclass;    // club name
-    QString rankKey;   // final key, twelve digits
+    QString CleRang;   // final key, twelve digits
     int LabClass = 1;  // rank number, shared by tied rows
     // Statistic cells, in the grid's column order (main table, then Frame7).
     QString TPTS, TDelta, TBP, TBC, MJ, FP;
@@ -67,8 +67,8 @@ struct Standings {
     QString contributor;                      // LabMaj tool tip
     std::array<StandingsRow, RowCount> rows;  // row i holds rank i + 1
     StandingsTables tables;
-    int totalMJ = 0;           // sides with a present score, over all records read
-    double totalGoals = 0;     // goals of all records read
+    int TotalMJ = 0;           // sides with a present score, over all records read
+    double TotalButs = 0;     // goals of all records read
     bool showsLeader = false;  // leader box and rows 1..16 white: TPTS(0) reads above 0
 };
 
@@ -90,8 +90,8 @@ QString recentForm(const QString& form);
 // matches than match day D, each preceded by "|", in row order; both empty
 // unless the whole season (JourneeFin 38) was counted.
 struct CalendarGaps {
-    QString ahead;
-    QString behind;
+    QString EnAvance;
+    QString EnRetard;
 };
 CalendarGaps calendarGaps(const Standings& c, double D);
 
