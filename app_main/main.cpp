@@ -1,4 +1,4 @@
-#include "app/Main.h"
+#include "state/Main.h"
 
 #include <QApplication>
 #include <QFileInfo>

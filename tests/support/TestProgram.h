@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/Main.h"
+#include "state/Main.h"
 #include "support/Fakes.h"
 
 namespace testing {

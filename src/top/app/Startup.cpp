@@ -1,0 +1,300 @@
+#include "app/Startup.h"
+
+#include <QFileInfo>
+#include <QScreen>
+#include <memory>
+
+#include "app/Colours.h"
+#include "app/Constants.h"
+#include "app/Favourite.h"
+#include "app/Pictures.h"
+#include "app/Splach.h"
+#include "clubs/Blasons.h"
+#include "entry/JourneeCourante.h"
+#include "forms/Runtime.h"
+#include "panel/Dispatcher.h"
+#include "panel/Donateurs.h"
+#include "panel/UpdateCore.h"
+#include "platform/Dates.h"
+#include "platform/Numbers.h"
+#include "standings/Classement.h"
+#include "state/EntryControls.h"
+#include "state/Main.h"
+
+namespace app {
+
+namespace {
+
+constexpr int UpdateButton = 9;
+
+// Element k of an array made as a copy of element k - 1's design, step twips lower.
+template <class Array>
+auto& loadBelow(Array& array, int k, int step) {
+    auto& element = array.Load(k);
+    element.SetTop(array(k - 1).Top() + step);
+    return element;
+}
+
+void createEntryRows(Main& m) {
+    for (int i = 1; i <= 37; ++i) {
+        // The order matters: each visible element comes to the front as it is made,
+        // so that the card boxes end over the club boxes.
+        loadBelow(m.Nm, i, 220);
+        auto show = [&](auto& array) {
+            auto& e = loadBelow(array, i, 220);
+            e.SetVisible(true);
+            e.ZOrder();
+        };
+        show(m.InfoM);
+        show(m.T1);
+        show(m.R1);
+        show(m.T2);
+        show(m.R2);
+        show(m.CR1);
+        show(m.CR2);
+        show(m.CJ1);
+        show(m.CJ2);
+    }
+}
+
+void createMonthButtons(Main& m) {
+    const platform::DateValue now = platform::toDateValue(m.svc.clock->now());
+    const QString currentMonth = platform::formatDate(now, QStringLiteral("MMMM YYYY"));
+    platform::DateValue cursor = m.saison.DateJOU[1] - 30;
+    for (int k = 0; k <= 10; ++k) {
+        forms::Label& button = k == 0 ? m.LabMois(0) : loadBelow(m.LabMois, k, 275);
+        button.SetVisible(true);
+        cursor += 30;
+        button.Tag = platform::dateText(cursor);
+        const QString month = platform::formatDate(cursor, QStringLiteral("MMMM YYYY"));
+        button.SetCaption(MajusculeMots(month));
+        button.SetForeColor(month != currentMonth && cursor < now ? 0x00C000 : 0x00FFFF);
+    }
+}
+
+void createStandingsRows(Main& m) {
+    for (int i = 1; i <= 19; ++i) {
+        auto show = [&](auto& array) -> auto& {
+            auto& e = loadBelow(array, i, 250);
+            e.SetVisible(true);
+            return e;
+        };
+        show(m.Tclass);
+        show(m.MJ);
+        show(m.FP);
+        forms::Label& rank = show(m.LabClass);
+        rank.SetCaption(QString::number(i + 1));
+        rank.ZOrder();
+        show(m.ImEvol).ZOrder();
+        show(m.TPTS);
+        show(m.TDelta);
+        show(m.TBP);
+        show(m.TBC);
+        show(m.TMN);
+        show(m.TBPD);
+        show(m.TBPE);
+        show(m.TBCD);
+        show(m.TBCE);
+        show(m.TPD);
+        show(m.TPE);
+        show(m.TMD);
+        show(m.TME);
+        show(m.TMpD);
+        show(m.TMpE);
+    }
+}
+
+void createFormDots(Main& m) {
+    for (int i = 5; i <= 99; ++i) {
+        forms::Shape& dot = m.ShaForme.Load(i);
+        dot.Move(m.ShaForme(i - 5).Left(), m.ShaForme(i - 5).Top() + 250, dot.Width(),
+                 dot.Height());
+    }
+}
+
+// The stale-data question is asked when the results file is older than ten days
+// while the season still runs, and whenever its date cannot be read.
+bool resultsLookStale(Main& m) {
+    const QFileInfo info(m.ini.iniPath(FichierResultats));
+    if (!info.exists()) return true;
+    const platform::DateValue fileDate = platform::toDateValue(info.lastModified());
+    const platform::DateValue now = platform::toDateValue(m.svc.clock->now());
+    return fileDate < now - 10 && now < m.saison.DateJOU[38];
+}
+
+void fridayDonors(Main& m) {
+    const QDateTime now = m.svc.clock->now();
+    if (now.date().dayOfWeek() != Qt::Friday) return;
+    QString v = m.settings.vset();
+    if (v != QLatin1String("-")) {
+        platform::DateValue last = 0;
+        if (!platform::toDate(v, last) || platform::toDateValue(now) - last > 1)
+            v = QStringLiteral("-");
+    }
+    if (v == QLatin1String("-")) {
+        panel::MajDonateurs(m);
+        // Closed meanwhile: the next start downloads the list again.
+        if (m.RunOver()) return;
+        m.settings.setVset(platform::dateText(platform::toDateValue(m.svc.clock->now())));
+    }
+}
+
+void restoreFavouriteClub(Main& m) {
+    if (m.Check5->Value() != 1) return;
+    setFavouriteCaption(m, m.settings.favouriteClub());
+    m.EqPref =
+        m.LabEQPref->Caption() == QLatin1String("Aucune") ? QString() : m.LabEQPref->Caption();
+}
+
+}  // namespace
+
+void MainLoad(Main& m) {
+    // 1-2
+    m.SetFormSize(m.FormWidth(), 9465);
+    m.Frame10->Move(m.Frame10->Left(), 7335, 2985, m.Frame10->Height());
+    m.Label21->Tag = platform::dateText(platform::toDateValue(m.svc.clock->now()));
+
+    // 3-4
+    auto splash = std::make_unique<Splach>(m.config.UrlServeur);
+    splash->show();
+    forms::DoEvents();
+    // From here on, a window closed at a wait ends the start-up before its next step.
+    if (m.RunOver()) return;
+    m.setWindowTitle(QStringLiteral("Championnat de ") + TitreSaison);
+    m.setWindowIcon(windowIcon());
+
+    // 5-6
+    const auto endWith = [&](const QString& message) {
+        m.svc.dialogs->msgBox(message);
+        splash->close();
+        m.EndWithoutSaving();
+    };
+    const QString seasonPath = m.ini.path(FichierSaison);
+    if (!FichierExiste(seasonPath)) {
+        endWith(QStringLiteral("Absence du fichier 2024.txt"));
+        return;
+    }
+    ChargeSaison(m.saison, seasonPath);
+    // Empty, cut short or no season file at all: the window would show nothing.
+    if (!m.saison.hasClubsAndDates()) {
+        endWith(QStringLiteral("Contenu incorrect du fichier 2024.txt"));
+        return;
+    }
+    // An update cut short by the end of the program leaves the results in the
+    // backup copy only: they come back before anything reads them.
+    if (!QFileInfo::exists(m.ini.iniPath(FichierResultats))) panel::restoreBackup(m.ini.folder());
+    panel::removeSaveLeftovers(m.ini.folder());
+    ChargeBonMal(m.ini, m.BonMalEquipe);
+
+    // 8-10
+    for (forms::Image* image : {m.Image5, m.Image6, m.Image7, m.Image8})
+        image->SetPicture(m.Image2->Picture());
+    m.FraPlanning->SetLeft(0);
+    m.Text4->SetLeft(9555);
+    m.Frame4->SetLeft(-1500);
+    m.Frame7->SetLeft(3960);
+    m.Frame6->SetLeft(4605);
+    m.Frame8->SetLeft(10245);
+    m.FraDon->SetLeft(4440);
+    m.FraCon->SetLeft(10020);
+    m.Frame10->SetLeft(9585);
+    m.FraPlus->SetLeft(3960);
+    m.FraAP->SetLeft(0);
+    forms::DoEvents();
+    if (m.RunOver()) return;
+
+    // 11-13
+    createEntryRows(m);
+    entry::chainTabOrder(m);
+    createMonthButtons(m);
+    createStandingsRows(m);
+
+    // 14-16
+    m.Label14->SetCaption(m.ini.LireIni(FichierResultats, QStringLiteral("Texte"),
+                                        QStringLiteral("Texte"), QString()));
+    m.Check5->SetValue(m.settings.option(QStringLiteral("C5")) ? 1 : 0);
+    m.Check6->SetValue(m.settings.option(QStringLiteral("C6")) ? 1 : 0);
+    restoreFavouriteClub(m);
+    createFormDots(m);
+
+    // 17-18
+    entry::AfficheJourneeCourante(m);
+    if (m.RunOver()) return;
+    m.Check4->SetValue(m.settings.option(QStringLiteral("C4")) ? 1 : 0);
+    if (m.Check4->Value() == 1) {
+        panel::BtN_Click(m, UpdateButton);
+    } else {
+        int whole = 0;
+        standings::CalculClassement(m, whole, false);
+    }
+    if (m.RunOver()) return;
+
+    // 19-20
+    const QCursor hand = handCursor();
+    for (auto& [k, button] : m.BtN) button->SetMousePointer(hand);
+    for (int k = 0; k <= 5; ++k)
+        if (m.Label2.exists(k)) m.Label2(k).SetMousePointer(hand);
+    for (auto& [k, button] : m.LabMois) button->SetMousePointer(hand);
+    if (m.Image18.exists(0)) m.Image18(0).SetMousePointer(hand);
+    m.Image10->SetMousePointer(hand);
+    for (int k : {3, 5})
+        if (m.Label24.exists(k)) m.Label24(k).SetMousePointer(hand);
+    forms::DoEvents();
+    if (m.RunOver()) return;
+    if (const QScreen* screen = m.screen()) {
+        QRect place(QPoint(), m.size());
+        place.moveCenter(screen->availableGeometry().center());
+        m.move(place.topLeft());
+    }
+    m.show();
+
+    // 21-23
+    clubs::AfficheBlasons(m);
+    if (m.RunOver()) return;
+    const bool news = !m.Label14->Caption().isEmpty();
+    m.Frame5->SetVisible(news);
+    m.Label27(0).SetVisible(!news);
+    m.Label27(1).SetVisible(!news);
+    splash->close();
+
+    // 24
+    if (resultsLookStale(m)) {
+        const QString question = QStringLiteral(
+            "Les données enregistrées sur cet ordinateur sont datées de plus de 10 "
+            "jours,\r\nVoulez vous télécharger les dernières données enregistrées "
+            "?\r\nNotez que...\r\n- S'il n'y a pas eu de match depuis, c'est "
+            "inutile.\r\n- Vous pourrez à tout moment le faire en appuyant sur le "
+            "bouton ''Mise à jour''.");
+        if (m.svc.dialogs->msgBox(question, platform::MsgButtons::YesNo,
+                                  platform::MsgIcon::Question,
+                                  QStringLiteral("Mise à jour")) == platform::MsgAnswer::Yes &&
+            !m.RunOver()) {
+            panel::BtN_Click(m, UpdateButton);
+        }
+    }
+    if (m.RunOver()) return;
+
+    // 25-27
+    m.Pseudo->SetText(m.settings.pseudo());
+    m.MDP->SetText(m.settings.password());
+    forms::DoEvents();
+    if (m.RunOver()) return;
+    fridayDonors(m);
+    if (m.RunOver()) return;
+
+    // 28-30
+    standings::AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.Label25->Caption()))));
+    for (auto& [k, button] : m.BtN) button->SetBackColor(colours::ButtonNormal);
+    for (int k : {0, 1}) m.FraLIM(k).ZOrder();
+    m.LinHor(0).ZOrder();
+    m.LinHor(1).ZOrder();
+    for (int k : {2, 3}) m.FraLIM(k).ZOrder();
+}
+
+void MainUnload(Main& m) {
+    // One write: each replacement of the file waits for the disk.
+    m.settings.saveAtExit(m.Check4->Value() == 1, m.Check5->Value() == 1, m.Check6->Value() == 1,
+                          m.Pseudo->Text(), m.MDP->Text());
+}
+
+}  // namespace app

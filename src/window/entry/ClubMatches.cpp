@@ -1,0 +1,99 @@
+#include "entry/ClubMatches.h"
+
+#include "clubs/Blasons.h"
+#include "entry/ClubMatchesCore.h"
+#include "entry/Saisie.h"
+#include "forms/Runtime.h"
+#include "panel/Donateurs.h"
+#include "state/Main.h"
+
+namespace entry {
+
+namespace {
+
+using forms::colors::Black;
+using forms::colors::Red;
+using forms::colors::White;
+constexpr forms::Bgr ClubColour = 0x80FF80;
+constexpr forms::Bgr FavouriteColour = 0x00FFFF;
+constexpr int MainTableWidth = 3645;
+
+void setChanged(forms::TextBox& box, const QString& text) {
+    if (box.Text() != text) box.SetText(text);
+}
+
+void fillRow(Main& m, int i, const ClubMatchRow& row, const QString& club) {
+    for (auto* array : {&m.T1, &m.R1, &m.T2, &m.R2}) (*array)(i).SetVisible(true);
+    m.InfoM(i).SetVisible(true);
+    // The key box is hidden and has no rule: it takes the key at once.
+    setChanged(m.Nm(i), row.key);
+
+    // A card box's rule only keeps one character and shows "Valider": each
+    // box goes straight to its stored count.
+    const app::ResMatch& r = row.record;
+    setChanged(m.CR1(i), r.CRDom);
+    setChanged(m.CJ1(i), r.CJDom);
+    setChanged(m.CJ2(i), r.CJExt);
+    setChanged(m.CR2(i), r.CRExt);
+    m.R1(i).SetText({});
+    m.R2(i).SetText({});
+    m.T1(i).SetText(row.homeName);
+    m.T2(i).SetText(row.awayName);
+    m.T1(i).Tag = row.homeLetter;
+    m.T2(i).Tag = row.awayLetter;
+    // Emptying a score left the base colour: a match without a score is plain.
+    for (forms::TextBox* name : {&m.T1(i), &m.T2(i)}) {
+        name->SetForeColor(Black);
+        name->SetFontBold(false);
+    }
+
+    // Each set runs the score rule: result colours and bold names. Blanks are kept.
+    m.R1(i).SetText(r.ButsDom);
+    m.R2(i).SetText(r.ButsExt);
+    if (m.R1(i).Text() == u"-") m.R1(i).SetText({});
+    if (m.R2(i).Text() == u"-") m.R2(i).SetText({});
+
+    // Cards show whenever they hold a count, with or without a score.
+    ShowFilledCards(m, i);
+
+    for (forms::TextBox* name : {&m.T1(i), &m.T2(i)})
+        name->SetBackColor(name->Text() == club ? ClubColour : White);
+
+    forms::Label& info = m.InfoM(i);
+    info.SetCaption(row.dateText);
+    info.SetForeColor(row.overdue ? Red : Black);
+    info.SetFontBold(row.overdue);
+
+    if (m.EqPref != club && !m.EqPref.isEmpty())
+        for (forms::TextBox* name : {&m.T1(i), &m.T2(i)})
+            if (name->Text() == m.EqPref) name->SetBackColor(FavouriteColour);
+}
+
+}  // namespace
+
+void AfficheMatchesEquipe(Main& m, const QString& club) {
+    forms::setScreenPointer(forms::Pointer::Hourglass);
+    m.FraDon->SetVisible(false);
+    panel::StopDefilDon(m);
+
+    // Club mode: the grid's 38 rows, no home/away table over them.
+    m.Frame7->SetVisible(false);
+    clubs::hideFormDots(m);
+    for (int k : {0, 1}) m.LinHor(k).SetWidth(MainTableWidth);
+    m.Label26->SetCaption(QString());
+    m.Label1->Tag.clear();
+
+    const ClubMatches matches =
+        clubMatches(m.saison, m.ini, club, platform::toDateValue(m.svc.clock->now()));
+    m.List1->Clear();
+    for (const QString& fixture : matches.fixtures) m.List1->AddItem(fixture);
+    // Rows beyond the club's fixtures are left as they were.
+    for (int i = 0; i < int(matches.rows.size()) && m.T1.exists(i); ++i)
+        fillRow(m, i, matches.rows[size_t(i)], club);
+
+    // The sets above showed "Valider"; only an edit shows it again.
+    m.BtN(1).SetVisible(false);
+    forms::setScreenPointer(forms::Pointer::Default);
+}
+
+}  // namespace entry

@@ -1,0 +1,157 @@
+#include "entry/Journee.h"
+
+#include <cmath>
+
+#include "app/Colours.h"
+#include "app/Constants.h"
+#include "entry/JourneeCore.h"
+#include "entry/Saisie.h"
+#include "platform/Dates.h"
+#include "platform/Numbers.h"
+#include "state/Main.h"
+
+namespace entry {
+
+namespace {
+
+using forms::colors::Black;
+using forms::colors::White;
+using forms::colors::Yellow;
+constexpr int BothTablesWidth = 8975;
+
+const QString NoRecord = QStringLiteral("|||||||");
+
+// The eight fields stored under key; all empty when there is no record.
+app::ResMatch storedResult(const Main& m, const QString& key) {
+    app::ResMatch r;
+    if (!app::ResMatch::parse(
+            m.ini.LireIni(app::FichierResultats, QStringLiteral("Resultats"), key, NoRecord), r))
+        r = app::ResMatch{};
+    return r;
+}
+
+// Counts are whole numbers: each addition is rounded as it is kept.
+void add(long long& count, double value) { count = platform::roundHalfEven(double(count) + value); }
+
+void resetRows(Main& m) {
+    for (int i = 0; i <= 37; ++i) {
+        if (!m.R1.exists(i)) continue;
+        for (auto* array : {&m.R1, &m.R2, &m.CR1, &m.CJ1, &m.CJ2, &m.CR2}) (*array)(i).SetText({});
+        for (auto* array : {&m.R1, &m.R2, &m.T1, &m.T2, &m.CJ1, &m.CJ2, &m.CR1, &m.CR2})
+            Cache((*array)(i));
+        m.InfoM(i).SetVisible(false);
+        for (auto* array : {&m.T1, &m.T2}) {
+            (*array)(i).SetBackColor(White);
+            (*array)(i).SetForeColor(Black);
+        }
+    }
+}
+
+void writeTitle(Main& m, int J) {
+    const DayTitle title = dayTitle(m.saison, J, platform::toDateValue(m.svc.clock->now()));
+    m.Label1->SetCaption(title.caption);
+    m.Label1->SetForeColor(title.colour);
+    m.Label1->Tag = QString::number(J);
+}
+
+// The info line of a fixture: the return date in the first half of the
+// season, the first leg's score (today's home club first) in the second.
+void writeInfo(Main& m, int J, int i, const QString& home, const QString& away) {
+    forms::Label& info = m.InfoM(i);
+    info.SetVisible(true);
+    info.SetForeColor(Black);
+    info.SetFontBold(false);
+
+    const QString reversed = away + home;
+    QString reverse;
+    for (const QString& entry : m.saison.MatchCAL)
+        if (entry.contains(reversed)) reverse = entry;
+    // Every fixture has its reverse in the season; without one the line stays.
+    if (reverse.isEmpty()) return;
+
+    if (J < 20) {
+        info.SetCaption(returnDateText(m.saison, reverse));
+        return;
+    }
+    info.SetCaption(firstLegText(storedResult(m, app::CleMatch(reverse))));
+}
+
+}  // namespace
+
+void AfficheJournee(Main& m, int J) {
+    if (J < 1 || J > app::NbJournees) return;
+
+    // 1. Panels.
+    m.Frame8->SetVisible(false);
+    m.FraPlus->SetVisible(false);
+    m.Frame7->SetVisible(true);
+    for (int k : {0, 1})
+        if (m.LinHor.exists(k)) m.LinHor(k).SetWidth(BothTablesWidth);
+
+    // 2. Every row empty and hidden.
+    resetRows(m);
+
+    // 3. The day's fixtures.
+    const QStringList& fixtures = m.saison.LiMatch[size_t(J)];
+    const int count = std::min<int>(int(fixtures.size()), app::NbMatchesJournee);
+    int rows = 0;
+    for (int k = 0; k < count && m.T1.exists(k); ++k) {
+        const QString& pair = fixtures[k];
+        const QString home = pair.left(1);
+        const QString away = pair.mid(1, 1);
+        m.T1(k).SetText(m.saison.NomDeLettre(home).value_or(QString()));
+        m.T2(k).SetText(m.saison.NomDeLettre(away).value_or(QString()));
+        for (forms::TextBox* name : {&m.T1(k), &m.T2(k)})
+            name->SetBackColor(name->Text() == m.EqPref ? Yellow : White);
+        m.T1(k).Tag = home;
+        m.T2(k).Tag = away;
+        rows = k + 1;
+    }
+
+    // 4. Title.
+    writeTitle(m, J);
+
+    // 5. Rows with their stored results.
+    long long goals = 0, yellows = 0, reds = 0;
+    for (int i = 0; i < rows; ++i) {
+        for (auto* array : {&m.R1, &m.R2, &m.T1, &m.T2}) (*array)(i).SetVisible(true);
+
+        const QString key = app::CleMatch(J, i);
+        const app::ResMatch r = storedResult(m, key);
+        // Each set runs its box's change rule, in this order.
+        m.CR1(i).SetText(trimBlanks(r.CRDom));
+        m.CJ1(i).SetText(trimBlanks(r.CJDom));
+        m.Nm(i).SetText(key);
+        m.R1(i).SetText(trimBlanks(r.ButsDom));
+        m.R2(i).SetText(trimBlanks(r.ButsExt));
+        if (m.R1(i).Text() == u"-") m.R1(i).SetText({});
+        if (m.R2(i).Text() == u"-") m.R2(i).SetText({});
+        m.CJ2(i).SetText(trimBlanks(r.CJExt));
+        m.CR2(i).SetText(trimBlanks(r.CRExt));
+        add(goals, platform::val(r.ButsDom));
+        add(goals, platform::val(r.ButsExt));
+
+        for (auto* array : {&m.CR1, &m.CJ1, &m.CJ2, &m.CR2}) Cache((*array)(i));
+        PlaceCartons(m, i, true);
+        if (!m.R1(i).Text().isEmpty() && !m.R2(i).Text().isEmpty())
+            for (auto* array : {&m.CR1, &m.CJ1, &m.CJ2, &m.CR2})
+                if (!(*array)(i).Text().isEmpty()) (*array)(i).SetVisible(true);
+
+        add(yellows, platform::val(m.CJ1(i).Text()));
+        add(yellows, platform::val(m.CJ2(i).Text()));
+        add(reds, platform::val(m.CR1(i).Text()));
+        add(reds, platform::val(m.CR2(i).Text()));
+
+        writeInfo(m, J, i, m.T1(i).Tag, m.T2(i).Tag);
+    }
+
+    // 6. Totals.
+    m.Label26->SetCaption(QStringLiteral("Buts dans la journée: ") + QString::number(goals) +
+                          QStringLiteral("\r\nCartons Jaunes: ") + QString::number(yellows) +
+                          QStringLiteral("\r\nCartons Rouges:") + QString::number(reds));
+
+    // 7. The sets above showed "Valider"; only an edit shows it again.
+    m.BtN(1).SetVisible(false);
+}
+
+}  // namespace entry

@@ -1,0 +1,159 @@
+#include "entry/Saisie.h"
+
+#include <QFileInfo>
+
+#include "app/Constants.h"
+#include "entry/JourneeCore.h"
+#include "forms/Runtime.h"
+#include "platform/Dates.h"
+#include "platform/Numbers.h"
+#include "standings/Classement.h"
+#include "state/Main.h"
+
+namespace entry {
+
+namespace {
+
+constexpr int Valider = 1;
+constexpr int ExpeFichier = 13;
+
+// Card slots: outer and inner place of each side.
+constexpr int HomeOuter = 15;
+constexpr int HomeInner = 180;
+constexpr int AwayInner = 3105;
+constexpr int AwayOuter = 3270;
+
+template <class Each>
+void eachCard(Main& m, int i, Each each) {
+    for (auto* array : {&m.CR1, &m.CJ1, &m.CJ2, &m.CR2})
+        if (forms::TextBox* box = array->at(i)) each(*box);
+}
+
+void showCards(Main& m, int i) {
+    eachCard(m, i, [](forms::TextBox& box) { box.SetVisible(true); });
+}
+
+// Whether the results file was written since the start of the run; a date that
+// cannot be read counts as written.
+bool resultsWrittenThisRun(const Main& m) {
+    const QFileInfo info(m.ini.iniPath(app::FichierResultats));
+    if (!info.exists()) return true;
+    platform::DateValue start = 0;
+    if (!platform::toDate(m.Label21->Tag, start)) return true;
+    return platform::toDateValue(info.lastModified()) > start;
+}
+
+}  // namespace
+
+void Cache(forms::TextBox& box) {
+    if (box.hasFocus()) box.clearFocus();
+    box.SetVisible(false);
+}
+
+void PlaceCartons(Main& m, int i, bool outerYellow) {
+    if (!m.CR1.exists(i)) return;
+    m.CR1(i).SetLeft(HomeOuter);
+    m.CJ1(i).SetLeft(HomeInner);
+    m.CJ2(i).SetLeft(AwayInner);
+    m.CR2(i).SetLeft(AwayOuter);
+    if (!outerYellow) return;
+    if (m.CR1(i).Text().isEmpty()) m.CJ1(i).SetLeft(HomeOuter);
+    if (m.CR2(i).Text().isEmpty()) m.CJ2(i).SetLeft(AwayOuter);
+}
+
+void ShowFilledCards(Main& m, int i) {
+    PlaceCartons(m, i, true);
+    eachCard(m, i, [](forms::TextBox& box) {
+        if (box.Text().isEmpty())
+            Cache(box);
+        else
+            box.SetVisible(true);
+    });
+}
+
+void Score_Change(Main& m, int i, bool home) {
+    PlaceCartons(m, i, false);
+    m.BtN(Valider).SetVisible(true);
+    forms::TextBox& t1 = m.T1(i);
+    forms::TextBox& t2 = m.T2(i);
+    // Each name takes its colour once: a colour set and then replaced would
+    // cost a repaint of its own.
+    forms::Bgr homeName = NomBase, awayName = NomBase;
+    const double h = platform::val(m.R1(i).Text());
+    const double a = platform::val(m.R2(i).Text());
+    if (h > a) {
+        homeName = NomGagnant;
+        awayName = NomPerdant;
+    } else if (a > h) {
+        awayName = NomGagnant;
+        homeName = NomPerdant;
+    } else if (!m.R2(i).Text().isEmpty()) {
+        homeName = awayName = NomNul;
+    }
+    t1.SetForeColor(homeName);
+    t2.SetForeColor(awayName);
+    if (home)
+        t1.SetFontBold(!m.R1(i).Text().isEmpty());
+    else
+        t2.SetFontBold(!m.R2(i).Text().isEmpty());
+}
+
+void Carton_Change(Main& m, forms::TextBox& box) {
+    m.BtN(Valider).SetVisible(true);
+    // The cut changes the text again, which runs this once more and stops.
+    if (trimBlanks(box.Text()).size() > 1) box.SetText(box.Text().left(1));
+}
+
+void Score_Click(Main& m, forms::TextBox& box) {
+    const int i = box.Index;
+    PlaceCartons(m, i, false);
+    showCards(m, i);
+    // Typing then replaces a score of up to two digits.
+    box.setSelection(0, 2);
+}
+
+void Carton_GotFocus(Main& m, forms::TextBox& box, bool homeYellow) {
+    const int i = box.Index;
+    if (homeYellow && m.CR2.exists(i) && m.CR2(i).Visible()) return;
+    showCards(m, i);
+    if (!box.hasFocus()) box.setFocus();
+}
+
+void ValideResultats(Main& m) {
+    forms::setScreenPointer(forms::Pointer::Hourglass);
+    // Taken before the writes below change the file's date.
+    const bool alreadyWritten = resultsWrittenThisRun(m);
+
+    // The stamp and every row in one replacement of the file: a save cut
+    // short leaves the old match day or the new one, whole.
+    std::vector<platform::ProfileEntry> entries{
+        {QStringLiteral("Maj"), QStringLiteral("Maj"),
+         platform::formatDate(platform::toDateValue(m.svc.clock->now()),
+                              QStringLiteral("DD mmm hh:mm"))}};
+    for (int i = 0; i <= 37; ++i) {
+        if (!m.R1.exists(i)) continue;
+        const QString key = m.Nm(i).Text();
+        // An empty home score writes nothing: a save never deletes a record.
+        if (!m.R1(i).Text().isEmpty() && !key.isEmpty()) {
+            const app::ResMatch record{m.T1(i).Tag,     m.CR1(i).Text(), m.CJ1(i).Text(),
+                                       m.R1(i).Text(),  m.R2(i).Text(),  m.CJ2(i).Text(),
+                                       m.CR2(i).Text(), m.T2(i).Tag};
+            entries.push_back({QStringLiteral("Resultats"), key, record.toString()});
+        }
+        ShowFilledCards(m, i);
+    }
+    if (!m.ini.EcrireIni(app::FichierResultats, entries))
+        qWarning("The results file %s could not be written",
+                 qUtf8Printable(m.ini.iniPath(app::FichierResultats)));
+
+    m.BtN(Valider).SetVisible(false);
+    m.BtN(ExpeFichier).SetVisible(alreadyWritten && m.MDP->Text() == m.config.CodeAcces);
+    m.Label28->SetCaption(QString());
+
+    int whole = 0;
+    standings::CalculClassement(m, whole, false);
+    if (!m.Label1->Tag.isEmpty())
+        standings::AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.Label1->Tag))));
+}
+
+}  // namespace entry

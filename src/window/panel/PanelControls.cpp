@@ -1,0 +1,410 @@
+#include "state/PanelControls.h"
+
+#include <QLineEdit>
+
+#include "app/Constants.h"
+#include "app/Pictures.h"
+#include "panel/Community.h"
+#include "panel/Donateurs.h"
+#include "panel/Sending.h"
+#include "state/Main.h"
+
+namespace panel {
+
+namespace {
+
+// Design colours of the label-buttons; the start-up gives them their normal
+// background near its end.
+constexpr forms::Bgr ButtonBack = 0x800000;
+constexpr forms::Bgr SendButtonBack = 0x8000;
+constexpr forms::Bgr ButtonText = 0xFFFF;
+
+using forms::colors::Navy;
+constexpr forms::Bgr DarkRed = 0x80;
+using forms::colors::DarkBlue;
+constexpr forms::Bgr LightYellow = 0xC0FFFF;
+constexpr forms::Bgr Orange = 0x80FF;
+
+forms::FontSpec font(double size, bool bold = false, bool underline = false) {
+    forms::FontSpec f;
+    f.size = size;
+    f.bold = bold;
+    f.underline = underline;
+    return f;
+}
+
+forms::Label* label(QWidget* parent, int left, int top, int width, int height,
+                    const QString& caption) {
+    auto* l = new forms::Label(parent);
+    l->Move(left, top, width, height);
+    l->SetCaption(caption);
+    return l;
+}
+
+forms::Label* transparentLabel(QWidget* parent, int left, int top, int width, int height,
+                               const QString& caption) {
+    forms::Label* l = label(parent, left, top, width, height, caption);
+    l->SetTransparent(true);
+    return l;
+}
+
+forms::TextBox* textBox(QWidget* parent, int left, int top, int width, int height) {
+    auto* t = new forms::TextBox(parent);
+    t->Move(left, top, width, height);
+    return t;
+}
+
+forms::Frame* panelFrame(forms::Frame* frame, forms::Bgr back) {
+    frame->SetBackColor(back);
+    frame->SetBorder(false);
+    return frame;
+}
+
+struct ButtonDesign {
+    int index;
+    const char* caption;
+    // Where the button lies: the window or one of the panels.
+    enum Container {
+        Window,
+        Frame8,
+        Frame4,
+        Frame6,
+        FraDon,
+        FraPlus,
+        FraAP,
+        FraCon,
+        FraPlanning
+    } container;
+    int left, top, width, height;
+};
+
+// clang-format off
+const ButtonDesign Buttons[] = {
+    {0, "Quitter", ButtonDesign::Window, 12615, 8520, 1950, 285},
+    {1, "Valider", ButtonDesign::Window, 10260, 3105, 1950, 285},
+    {2, "Meilleure Défense", ButtonDesign::Frame8, 0, 405, 1950, 285},
+    {3, "Meilleure Attaque", ButtonDesign::Frame8, 0, 60, 1950, 285},
+    {4, "Classement Général", ButtonDesign::Frame8, 2370, 1785, 1950, 540},
+    {5, "Fair Play", ButtonDesign::Frame8, 2370, 1095, 1950, 285},
+    {6, "A Propos", ButtonDesign::Window, 12615, 6330, 1950, 285},
+    {7, "Aide", ButtonDesign::Window, 12615, 6675, 1950, 285},
+    {8, "Goal Average", ButtonDesign::Frame8, 2370, 1440, 1950, 285},
+    {9, "Mise à Jour", ButtonDesign::Window, 12615, 7035, 1950, 285},
+    {10, "Classement par Journée", ButtonDesign::Frame8, 0, 750, 1950, 540},
+    {11, "Fermer", ButtonDesign::Frame4, 14130, 9300, 1950, 285},
+    {12, "Graphiques", ButtonDesign::Window, 10245, 6690, 1950, 285},
+    {13, "Expé Fichier", ButtonDesign::Window, 12615, 7578, 1950, 285},
+    {14, "Envoyer", ButtonDesign::Frame6, 3405, 2820, 1455, 285},
+    {15, "Fermer", ButtonDesign::Frame6, 2415, 2820, 915, 285},
+    {16, "Partenaires et Donateurs", ButtonDesign::Window, 12615, 7929, 1950, 525},
+    {17, "Fermer", ButtonDesign::FraDon, 2580, 5130, 1950, 285},
+    {18, "Matches Gagnés", ButtonDesign::Frame8, 2370, 60, 1950, 285},
+    {19, "Fermer", ButtonDesign::Frame8, 2370, 2565, 1950, 285},
+    {20, "Classements", ButtonDesign::Window, 10245, 6330, 1950, 285},
+    {21, "Tableau complet", ButtonDesign::Window, 10245, 7425, 1950, 285},
+    {22, "Matches Perdus", ButtonDesign::Frame8, 2370, 405, 1950, 285},
+    {23, "Matches Nuls", ButtonDesign::Frame8, 2370, 750, 1950, 285},
+    {24, "Fermer", ButtonDesign::FraPlus, 4635, 2610, 1320, 285},
+    {25, "Le plus de....", ButtonDesign::Frame8, 0, 1950, 1950, 285},
+    {26, "Fermer", ButtonDesign::FraAP, 7500, 5565, 1920, 285},
+    {27, "Configuration", ButtonDesign::Window, 12615, 3105, 1950, 285},
+    {28, "Fermer", ButtonDesign::FraCon, 2595, 2595, 1950, 285},
+    {29, "Classement Possible !!!", ButtonDesign::Frame8, 0, 1350, 1950, 540},
+    {30, "Insérer", ButtonDesign::Frame6, 2145, 1665, 915, 285},
+    {31, "Bonus - Malus", ButtonDesign::Frame8, 0, 2565, 1950, 285},
+    {32, "Sauvegarde", ButtonDesign::Frame6, 3405, 1665, 1455, 285},
+    {33, "Equipes", ButtonDesign::Window, 10245, 7065, 1950, 285},
+    {34, "Fermer", ButtonDesign::FraPlanning, 12615, 8520, 1950, 285},
+    {35, "Imprimer", ButtonDesign::FraPlanning, 180, 8520, 1950, 285},
+    {36, "Imprimer", ButtonDesign::Window, 10245, 7770, 1950, 285},
+    {37, "Imprimer", ButtonDesign::Frame4, 4365, 9300, 1950, 285},
+    {38, "Equipe", ButtonDesign::Frame4, 6390, 9300, 1950, 285},
+    {39, "Dream Team", ButtonDesign::FraCon, 3915, 465, 630, 435},
+};
+// clang-format on
+
+QWidget* containerOf(Main& m, ButtonDesign::Container c) {
+    switch (c) {
+        case ButtonDesign::Frame8:
+            return m.Frame8;
+        case ButtonDesign::Frame4:
+            return m.Frame4;
+        case ButtonDesign::Frame6:
+            return m.Frame6;
+        case ButtonDesign::FraDon:
+            return m.FraDon;
+        case ButtonDesign::FraPlus:
+            return m.FraPlus;
+        case ButtonDesign::FraAP:
+            return m.FraAP;
+        case ButtonDesign::FraCon:
+            return m.FraCon;
+        case ButtonDesign::FraPlanning:
+            return m.FraPlanning;
+        case ButtonDesign::Window:
+            break;
+    }
+    return &m;
+}
+
+void buildButtons(Main& m) {
+    for (const ButtonDesign& d : Buttons) {
+        auto* b = new forms::Label(containerOf(m, d.container));
+        b->Move(d.left, d.top, d.width, d.height);
+        b->SetCaption(QString::fromUtf8(d.caption));
+        b->SetAlignment(forms::Align::Center);
+        b->SetFont(d.index == 39 ? forms::FontSpec{} : font(9.75, true));
+        b->SetForeColor(ButtonText);
+        b->SetBackColor(d.index == 13 ? SendButtonBack : ButtonBack);
+        b->SetMousePointer(app::handCursor());
+        b->setAccessibleName(b->Caption());
+        if (d.index == 13) b->SetVisible(false);
+        m.BtN.add(d.index, b);
+    }
+}
+
+void buildNews(Main& m) {
+    panelFrame(m.Frame5, forms::colors::White);
+    m.Shape1 = new forms::Shape(m.Frame5);
+    m.Shape1->Move(45, 0, 8670, 285);
+    m.Shape1->SetKind(forms::ShapeKind::RoundedRectangle);
+    m.Shape1->SetFillColor(0x80FFFF);
+    m.Shape1->SetFilled(true);
+    m.Label14 = transparentLabel(m.Frame5, 135, 0, 8565, 270, QStringLiteral("Texte a ajouter"));
+    m.Label14->SetForeColor(Navy);
+    m.Label14->SetAlignment(forms::Align::Center);
+    m.Label14->SetFont(font(9.75, true));
+
+    // Under the sending button, which is made after it.
+    m.LabMaj = transparentLabel(&m, 12615, 7578, 1950, 285, QStringLiteral("Maj"));
+    m.LabMaj->SetAlignment(forms::Align::Center);
+    m.LabMaj->SetForeColor(0xC0C0C0);
+}
+
+void buildSending(Main& m) {
+    forms::Frame* f = panelFrame(m.Frame6, forms::colors::ButtonFace);
+    f->SetCaption(QStringLiteral("Expédition fichier"));
+
+    m.Label15.add(
+        0, transparentLabel(f, 405, 225, 4290, 420,
+                            QStringLiteral("Texte d'intro (Attention à l'orthographe, pas de "
+                                           "diacritiques, merci.)")));
+    m.Label21 = label(f, 4815, 90, 150, 150, QString());
+    m.Label21->SetBackColor(0xFFFF);
+    m.Label21->SetBorder(true);
+
+    m.Text1 = textBox(f, 420, 675, 4275, 450);
+    m.Text1->SetBackColor(LightYellow);
+
+    m.Label15.add(1, transparentLabel(f, 705, 1335, 2370, 270,
+                                      QStringLiteral("Equipe  Bonus ou Malus (+ ou -)")));
+    m.List7 = new forms::ListBox(f);
+    m.List7->Move(3150, 1155, 1545, 420);
+
+    m.Combo1 = new forms::ComboBox(f);
+    m.Combo1->setEditable(true);
+    m.Combo1->Move(195, 1650, 1110, 315);
+    m.Text3.add(1, textBox(f, 1380, 1665, 720, 285));
+
+    forms::Label* credentials =
+        transparentLabel(f, 1755, 2070, 2955, 240, QStringLiteral("Mot de passe et Pseudo"));
+    credentials->SetAlignment(forms::Align::Right);
+    m.Label15.add(2, credentials);
+
+    m.MDP = textBox(f, 2400, 2340, 960, 285);
+    m.MDP->SetBackColor(Orange);
+    m.MDP->SetAlignment(forms::Align::Center);
+    m.MDP->setEchoMode(QLineEdit::Password);
+    m.Pseudo = textBox(f, 3405, 2340, 1455, 285);
+    m.Pseudo->SetBackColor(Orange);
+    m.Pseudo->SetAlignment(forms::Align::Center);
+
+    forms::Label* version = label(f, 510, 2295, 525, 195, QStringLiteral("Version"));
+    version->SetBackColor(forms::colors::White);
+    version->SetAutoSize(true);
+    m.Label17.add(2, version);
+    m.Shape2 = new forms::Shape(f);
+    m.Shape2->Move(285, 2460, 1845, 675);
+    m.Shape2->SetKind(forms::ShapeKind::RoundedRectangle);
+    m.Shape2->SetFillColor(LightYellow);
+    m.Shape2->SetFilled(true);
+    m.Label17.add(1, transparentLabel(f, 360, 2535, 810, 180, QStringLiteral("Sur fichier")));
+    m.Label17.add(0, transparentLabel(f, 1335, 2535, 810, 180, QStringLiteral("Actuelle")));
+
+    m.Text2 = textBox(f, 375, 2745, 630, 255);
+    m.Text2->SetText(QStringLiteral("1.0"));
+    m.Text2->SetAlignment(forms::Align::Center);
+    m.Text2->SetLocked(true);
+    m.Label16 = label(f, 1290, 2745, 630, 255, QStringLiteral("1.0"));
+    m.Label16->SetBackColor(forms::colors::ButtonFace);
+    m.Label16->SetBorder(true);
+    m.Label16->SetAlignment(forms::Align::Center);
+
+    m.List8 = new forms::ListBox(&m);
+    m.List8->Move(10448, 8130, 1545, 615);
+    m.List8->SetVisible(false);
+}
+
+void buildDonors(Main& m) {
+    forms::Frame* f = panelFrame(m.FraDon, forms::colors::White);
+
+    // The league's logo, small, over the thanks.
+    m.Image10 = new forms::Image(f);
+    m.Image10->SetStretch(true);
+    m.Image10->Move(2385, 75, 900, 900);
+    m.Image10->SetPicture(app::logoPicture());
+    m.Image10->setAccessibleName(app::NomEdition);
+    m.Image10->SetMousePointer(app::handCursor());
+
+    const forms::FontSpec bold975 = font(9.75, true);
+    auto thanks = [&](int k, int left, int top, int width, int height, const QString& caption,
+                      const forms::FontSpec& spec) {
+        forms::Label* l = transparentLabel(f, left, top, width, height, caption);
+        l->SetAlignment(forms::Align::Center);
+        l->SetForeColor(Navy);
+        l->SetFont(spec);
+        m.Label20.add(k, l);
+    };
+    thanks(0, 637, 1035, 4170, 1305,
+           QStringLiteral("Souvent les gens savent reconnaitre le travail effectué, C'est très "
+                          "plaisant, donc ce cadre est pour eux..."),
+           bold975);
+    thanks(1, 570, 1815, 4305, 750,
+           QStringLiteral("Si vous vous reconnaissez dans cette liste, je vous remercie "
+                          "chaleureusement !"),
+           bold975);
+
+    m.Label18 = label(f, 690, 2610, 4065, 315, QStringLiteral("Donateurs"));
+    m.Label18->SetBorder(true);
+    m.Label18->SetAlignment(forms::Align::Center);
+    m.Label18->SetBackColor(forms::colors::ButtonFace);
+    m.Label18->SetFont(bold975);
+
+    thanks(2, 2505, 3240, 2070, 450, QStringLiteral("Et, si vous voulez y apparaitre..."),
+           font(8.25, true));
+
+    auto* box = new forms::Shape(f);
+    box->Move(2190, 3750, 2745, 885);
+    box->SetKind(forms::ShapeKind::RoundedRectangle);
+    box->SetFillColor(LightYellow);
+    box->SetFilled(true);
+    m.Shape7.add(0, box);
+
+    forms::Label* liked =
+        transparentLabel(f, 2295, 3840, 2535, 285, QStringLiteral("Ce logiciel vous a plu..."));
+    liked->SetAlignment(forms::Align::Center);
+    m.Label22.add(0, liked);
+
+    auto* donate = new forms::Image(f);
+    donate->Move(2625, 4110, 1860, 390);
+    donate->SetPicture(app::donationPicture());
+    donate->SetMousePointer(app::handCursor());
+    donate->setAccessibleName(QStringLiteral("Faire un don"));
+    m.Image18.add(0, donate);
+
+    m.List5 = new forms::ListBox(f);
+    m.List5->SetVisible(false);
+    m.Timer1 = new forms::Timer(&m);
+    m.Timer1->SetInterval(800);
+    m.Timer1->SetEnabled(false);
+}
+
+void buildAbout(Main& m) {
+    forms::Frame* f = panelFrame(m.FraAP, forms::colors::ButtonFace);
+
+    auto line = [&](int k, int left, int top, int width, int height, const QString& caption,
+                    forms::Bgr color, double size, bool underline = false) {
+        forms::Label* l = transparentLabel(f, left, top, width, height, caption);
+        l->SetForeColor(color);
+        l->SetFont(font(size, true, underline));
+        m.Label24.add(k, l);
+        return l;
+    };
+    line(0, 615, 165, 8430, 615, QStringLiteral("Championnat de Vexlo 2."), DarkRed, 18);
+    line(1, 615, 660, 3090, 360, QStringLiteral("Aout 2023 --> Mai 2024."), DarkRed, 12);
+    line(6, 3870, 660, 3825, 360, QStringLiteral("Version: "), DarkBlue, 12);
+    line(2, 405, 1290, 6645, 915,
+         QStringLiteral("Logiciel complètement Gratuit (même si vous pouvez faire un don dans le "
+                        "module ''Partenaires et Donateurs'')  élaboré par:"),
+         DarkBlue, 12);
+    // The author's line, under the credit; its text is left empty.
+    forms::Label* author = line(3, 405, 2205, 8925, 420, QString(), DarkBlue, 12, true);
+    author->SetAlignment(forms::Align::Center);
+    author->SetMousePointer(app::handCursor());
+    line(4, 405, 2790, 8925, 915,
+         QStringLiteral("Remerciements à l'équipe dévouée qui m'aide à faire les mises à jour "
+                        "les soirs de matches. (à laquelle vous pouvez participer en me "
+                        "contactant ici...)"),
+         DarkBlue, 12);
+    forms::Label* contact =
+        line(5, 750, 3675, 8430, 420, QStringLiteral("Me contacter."), DarkBlue, 12, true);
+    contact->SetAlignment(forms::Align::Center);
+    contact->SetMousePointer(app::handCursor());
+
+    m.Image8 = new forms::Image(f);
+    m.Image8->SetStretch(true);
+    m.Image8->Move(7125, 75, 2385, 2370);
+    m.Image8->SetPicture(app::logoPicture());
+    m.Image8->setAccessibleName(app::NomEdition);
+}
+
+void buildConfiguration(Main& m) {
+    forms::Frame* f = panelFrame(m.FraCon, forms::colors::ButtonFace);
+
+    auto check = [&](int top, const QString& caption) {
+        auto* c = new forms::CheckBox(f);
+        c->Move(135, top, 3780, 300);
+        c->SetBackColor(forms::colors::ButtonFace);
+        c->SetCaption(caption);
+        return c;
+    };
+    m.Check4 = check(135, QStringLiteral("Mise à jour automatique au lancement"));
+    m.Check6 = check(405, QStringLiteral("Activer l'aide au suivi dans les tableaux"));
+    m.Check5 = check(660, QStringLiteral("Surligner son équipe préférée"));
+
+    m.LabEQPref = label(f, 480, 1020, 1755, 255, QStringLiteral("Aucune"));
+    m.LabEQPref->SetBorder(true);
+    m.LabEQPref->SetAlignment(forms::Align::Center);
+    m.LabEQPref->SetBackColor(LightYellow);
+
+    m.List6 = new forms::ListBox(f);
+    m.List6->Move(2565, 1035, 1890, 1395);
+    m.List6->SetBackColor(0xC0E0FF);
+
+    m.Image9 = new forms::Image(f);
+    m.Image9->Move(810, 1695, 1005, 885);
+}
+
+}  // namespace
+
+void PanelControls::buildPanel(Main& m) {
+    Frame5 = new forms::Frame(&m);
+    Frame5->Move(720, 2625, 8805, 300);
+    FraCon = new forms::Frame(&m);
+    FraCon->Move(10020, 15, 4590, 3075);
+    FraCon->SetVisible(false);
+    FraDon = new forms::Frame(&m);
+    FraDon->Move(4440, 3390, 5670, 5565);
+    FraDon->SetVisible(false);
+    FraAP = new forms::Frame(&m);
+    FraAP->Move(0, 2925, 9600, 5895);
+    FraAP->SetVisible(false);
+    Frame6 = new forms::Frame(&m);
+    Frame6->Move(4605, 3630, 4965, 3195);
+    Frame6->SetVisible(false);
+
+    buildNews(m);
+    buildSending(m);
+    buildDonors(m);
+    buildAbout(m);
+    buildConfiguration(m);
+    buildButtons(m);
+}
+
+void wirePanel(Main& m) {
+    wireSending(m);
+    wireDonateurs(m);
+    wireCommunity(m);
+}
+
+}  // namespace panel

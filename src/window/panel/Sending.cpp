@@ -1,0 +1,186 @@
+#include "panel/Sending.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include "app/Constants.h"
+#include "clubs/Blasons.h"
+#include "entry/JourneeCourante.h"
+#include "entry/Saisie.h"
+#include "forms/Runtime.h"
+#include "panel/SendingCore.h"
+#include "panel/UpdateCore.h"
+#include "platform/Dates.h"
+#include "platform/Numbers.h"
+#include "standings/Classement.h"
+#include "state/Main.h"
+
+namespace panel {
+
+namespace {
+
+constexpr int SendingButton = 13;
+// The tracking aid's row lines over the standings table alone (Frame7 hidden).
+constexpr int RowLinesWidth = 3645;
+constexpr double ContributorDays = 15;
+
+// The results file as the contributor gives it to the sending page.
+QString resultsFullPath(const Main& m) {
+    return QDir::toNativeSeparators(QFileInfo(resultsPath(m.ini.folder())).absoluteFilePath());
+}
+
+void fillList(forms::ListBox& list, const Main& m, BonMalList kind) {
+    list.Clear();
+    for (const QString& entry : bonMalEntries(m.saison, m.BonMalEquipe, QLocale(), kind))
+        list.AddItem(entry);
+}
+
+// Lets the window's events run; false when the window went meanwhile.
+bool pause(const Main& m) {
+    forms::DoEvents();
+    return !m.RunOver();
+}
+
+}  // namespace
+
+Suite ExpeFichier(Main& m) {
+    m.Frame7->SetVisible(false);
+    clubs::hideFormDots(m);
+    for (int k : {0, 1}) m.LinHor(k).SetWidth(RowLinesWidth);
+
+    fillList(*m.List7, m, BonMalList::Panel);
+    m.Combo1->Clear();
+    for (int i = 0; i < app::NbEquipes; ++i) m.Combo1->AddItem(m.saison.NomEQU[size_t(i)]);
+
+    m.Frame6->SetVisible(true);
+    m.Frame5->SetVisible(true);
+    m.Label27(0).SetVisible(false);
+    m.Label27(1).SetVisible(false);
+
+    m.Text1->SetText(m.Label14->Caption());
+    m.Text2->SetText(m.ini.LireIni(app::FichierResultats, QStringLiteral("CV"),
+                                   QStringLiteral("CV"), QStringLiteral("-")));
+    m.Label16->SetCaption(QString::number(app::VersionMajor) + u'.' +
+                          QString::number(app::VersionMinor));
+    return Suite::Continue;
+}
+
+Suite Envoyer(Main& m) {
+    // Commands that write the results file or recompute wait for the end.
+    Main::LongWork guard(m);
+    entry::ValideResultats(m);
+    if (m.RunOver()) return Suite::Stop;
+
+    m.Text1->SetText(withoutAccents(m.Text1->Text()));
+    if (m.Pseudo->Text().isEmpty()) {
+        m.svc.dialogs->msgBox(QStringLiteral("Pseudo ??"));
+        return Suite::Stop;
+    }
+    if (m.MDP->Text().isEmpty()) {
+        m.svc.dialogs->msgBox(QStringLiteral("Mot De Passe ??"));
+        return Suite::Stop;
+    }
+
+    const auto write = [&m](const QString& section, const QString& value) {
+        m.ini.EcrireIni(app::FichierResultats, section, section, value);
+    };
+    write(QStringLiteral("Maj"), platform::formatDate(platform::toDateValue(m.svc.clock->now()),
+                                                      QStringLiteral("DD mmm hh:mm")));
+    write(QStringLiteral("Pseudo"), m.Pseudo->Text());
+    write(QStringLiteral("Texte"), m.Text1->Text());
+    write(QStringLiteral("CV"), m.Text2->Text());
+    if (!pause(m)) return Suite::Stop;
+
+    // The page takes the password in its query: that is where the server reads it.
+    const QString address =
+        sendingAddress(m.config.UrlServeur, app::TitreSaison, m.Pseudo->Text(), m.MDP->Text());
+    m.svc.clipboard->setText(resultsFullPath(m));
+    if (!pause(m)) return Suite::Stop;
+    m.svc.shell->open(address);
+    if (!pause(m)) return Suite::Stop;
+
+    m.Frame6->SetVisible(false);
+    entry::AfficheJourneeCourante(m);
+    m.BtN(SendingButton).SetVisible(false);
+    return Suite::Continue;
+}
+
+Suite FermerExpedition(Main& m) {
+    m.Frame6->SetVisible(false);
+    entry::AfficheJourneeCourante(m);
+    return Suite::Continue;
+}
+
+Suite Inserer(Main& m) {
+    forms::TextBox& box = m.Text3(1);
+    if (const auto whole = floorOfNumber(box.Text(), QLocale())) box.SetText(plainNumber(*whole));
+    writeBonMal(m.ini, m.saison, m.Combo1->Text(), box.Text());
+
+    m.List7->Clear();
+    app::ChargeBonMal(m.ini, m.BonMalEquipe);
+    fillList(*m.List7, m, BonMalList::Panel);
+    int whole = 0;
+    standings::CalculClassement(m, whole, false);
+    return Suite::Continue;
+}
+
+Suite BonusMalus(Main& m) {
+    if (m.List8->Visible()) {
+        m.List8->SetVisible(false);
+        return Suite::Stop;
+    }
+    fillList(*m.List8, m, BonMalList::Menu);
+    m.List8->SetVisible(true);
+    m.List8->raise();
+    return Suite::Continue;
+}
+
+Suite Sauvegarde(Main& m) {
+    // A copy that cannot be made says nothing.
+    makeDatedBackup(m.ini.folder(), m.svc.clock->now());
+    return Suite::Continue;
+}
+
+Suite DreamTeam(Main& m) {
+    DemandeMDP(m);
+    return Suite::Continue;
+}
+
+void DemandeMDP(Main& m) {
+    const QString answer = m.svc.dialogs->inputBox(QStringLiteral("Mot de passe"), QString(),
+                                                   QString(), platform::InputEcho::Masked);
+    if (!answer.isEmpty() && answer == m.config.CodeAcces) m.MDP->SetText(m.config.CodeAcces);
+}
+
+void Text1_Change(Main& m) {
+    forms::TextBox& box = *m.Text1;
+    const QString before = box.Text();
+    const QString after = withoutAccents(before);
+    // Runs this rule again, which then changes nothing.
+    if (after != before) box.SetText(after);
+    m.Label14->SetCaption(box.Text());
+    if (box.Text() != before) box.setCursorPosition(int(box.Text().size()));
+}
+
+void Label8_Click(Main& m) {
+    forms::Label& button = m.BtN(SendingButton);
+    if (!button.Visible() && m.MDP->Text() == m.config.CodeAcces) {
+        button.SetVisible(true);
+        m.Label21->Tag =
+            platform::dateText(platform::toDateValue(m.svc.clock->now()) - ContributorDays);
+    } else {
+        button.SetVisible(false);
+    }
+}
+
+void wireSending(Main& m) {
+    QObject::connect(m.Text1, &forms::TextBox::changed, &m, [&m] { Text1_Change(m); });
+    QObject::connect(m.Label8, &forms::Label::clicked, &m, [&m] { Label8_Click(m); });
+    QObject::connect(m.Label21, &forms::Label::clicked, &m,
+                     [&m] { m.svc.shell->open(resultsFullPath(m)); });
+    QObject::connect(m.List8, &forms::ListBox::clicked, &m, [&m] { m.List8->SetVisible(false); });
+    QObject::connect(m.Text2, &forms::TextBox::dblClicked, &m, [&m] { m.Text2->SetLocked(false); });
+}
+
+}  // namespace panel

@@ -1,0 +1,130 @@
+#include "panel/Update.h"
+
+#include "app/Constants.h"
+#include "entry/JourneeCourante.h"
+#include "forms/Runtime.h"
+#include "panel/UpdateCore.h"
+#include "platform/Dates.h"
+#include "platform/Numbers.h"
+#include "standings/Classement.h"
+#include "state/Main.h"
+
+namespace panel {
+
+namespace {
+
+QString lire(const Main& m, const QString& section, const QString& def) {
+    return m.ini.LireIni(app::FichierResultats, section, section, def);
+}
+
+void afficheTampon(Main& m) {
+    m.LabMaj->SetCaption(lire(m, QStringLiteral("Maj"), QString()));
+    m.LabMaj->SetToolTipText(lire(m, QStringLiteral("Pseudo"), QString()));
+}
+
+void classementSaison(Main& m) {
+    int whole = 0;
+    standings::CalculClassement(m, whole, false);
+}
+
+// Restores the pointer however the update leaves.
+struct Sablier {
+    Sablier() { forms::setScreenPointer(forms::Pointer::Hourglass); }
+    ~Sablier() { forms::setScreenPointer(forms::Pointer::Default); }
+};
+
+// A box of the update: the user answers with the normal pointer, and the
+// hourglass comes back for the work that follows.
+platform::MsgAnswer showBox(Main& m, const QString& prompt,
+                            platform::MsgButtons buttons = platform::MsgButtons::Ok,
+                            platform::MsgIcon icon = platform::MsgIcon::None,
+                            const QString& title = {}) {
+    forms::setScreenPointer(forms::Pointer::Default);
+    const platform::MsgAnswer answer = m.svc.dialogs->msgBox(prompt, buttons, icon, title);
+    forms::setScreenPointer(forms::Pointer::Hourglass);
+    return answer;
+}
+
+}  // namespace
+
+void ControleVersions(Main& m) {
+    const QString cv = lire(m, QStringLiteral("CV"), QStringLiteral("-"));
+    if (isNewerVersion(cv)) {
+        const QString question = QStringLiteral(
+            "Une version plus récente du logiciel est disponible, voulez vous la télécharger ?");
+        if (showBox(m, question, platform::MsgButtons::YesNo, platform::MsgIcon::None,
+                    m.appName + QStringLiteral(" Version ") + cv) == platform::MsgAnswer::Yes) {
+            removeBackup(m.ini.folder());
+            m.svc.shell->open(homeAddress(m.config.UrlServeur));
+            m.EndWithoutSaving();
+            return;
+        }
+    }
+
+    // The season tables in memory stay those read at start: a newer file takes
+    // effect at the next start, and is fetched again until then.
+    const QString publiee = lire(m, QStringLiteral("VersionEQU"), QStringLiteral("-"));
+    if (platform::val(publiee) > m.saison.VersionEQU) {
+        const bool recue =
+            Telecharge(*m.svc.downloader, seasonAddress(m.config.UrlServeur, app::TitreSaison),
+                       m.ini.path(app::FichierSaison), isSeasonFile);
+        if (m.RunOver()) return;
+        if (!recue) showBox(m, QStringLiteral("Mise a jour incomplete"));
+    }
+
+    m.Label14->SetCaption(lire(m, QStringLiteral("Texte"), QString()));
+    afficheTampon(m);
+    if (m.Pseudo->Text() == m.LabMaj->ToolTipText()) m.LabMaj->SetForeColor(stampColours::Later);
+
+    const bool news = !m.Label14->Caption().isEmpty();
+    m.Frame5->SetVisible(news);
+    m.Label27(0).SetVisible(!news);
+    m.Label27(1).SetVisible(!news);
+}
+
+Suite MiseAJour(Main& m) {
+    if (UpdateLocked(m)) return Suite::Stop;
+    m.BtN(9).Tag = platform::dateText(platform::toDateValue(m.svc.clock->now()));
+
+    Main::LongWork guard(m);
+    Sablier sablier;
+    const QString folder = m.ini.folder();
+    const QString ancien = lire(m, QStringLiteral("Maj"), QString());
+
+    saveBackup(folder);
+    forms::DoEvents();
+    if (!Telecharge(*m.svc.downloader, resultsAddress(m.config.UrlServeur), resultsPath(folder),
+                    isResultsFile)) {
+        restoreBackup(folder);
+        if (m.RunOver()) return Suite::Stop;
+        showBox(m, QStringLiteral("Erreur de connexion !"), platform::MsgButtons::Ok,
+                platform::MsgIcon::Information, app::TitreSaison);
+        classementSaison(m);
+        return Suite::Stop;
+    }
+
+    forms::DoEvents();
+    // The program may have been quit, or the window closed, while the download waited.
+    if (!m.RunOver()) ControleVersions(m);
+    if (m.RunOver()) {
+        removeBackup(folder);
+        return Suite::Stop;
+    }
+
+    app::ChargeBonMal(m.ini, m.BonMalEquipe);
+    afficheTampon(m);
+    m.LabMaj->SetForeColor(stampColour(ancien, m.LabMaj->Caption(), m.Pseudo->Text(),
+                                       m.LabMaj->ToolTipText(), m.svc.clock->now()));
+    removeBackup(folder);
+
+    forms::DoEvents();
+    entry::AfficheJourneeCourante(m);
+    classementSaison(m);
+    standings::AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.Label25->Caption()))));
+    forms::DoEvents();
+
+    m.Frame5->SetVisible(!m.Label14->Caption().isEmpty());
+    return Suite::Continue;
+}
+
+}  // namespace panel

@@ -1,0 +1,251 @@
+#include "standings/Classement.h"
+
+#include <array>
+#include <cmath>
+
+#include "app/Colours.h"
+#include "clubs/Resume.h"
+#include "entry/JourneeCourante.h"
+#include "forms/Runtime.h"
+#include "platform/Numbers.h"
+#include "standings/Possible.h"
+#include "standings/StandingsCore.h"
+#include "state/Main.h"
+
+namespace standings {
+
+namespace {
+
+using forms::colors::White;
+// Matches played below the clubs' average.
+constexpr forms::Bgr BelowAverage = 0xC0FFC0;
+constexpr int SeasonSides = 760;  // 380 matches, two sides each
+
+int currentMatchDay(const Main& m) {
+    return int(platform::roundHalfEven(platform::val(m.Label25->Caption())));
+}
+
+// A width in twips computed from a count; nothing when it cannot be one.
+bool setBarWidth(Main& m, double width) {
+    if (!std::isfinite(width) || width < 0 || width > 1e6) return false;
+    m.Label5->SetWidth(int(platform::roundHalfEven(width)));
+    return true;
+}
+
+// A cell whose text is already the one to show is left alone: nothing to
+// lay out again or repaint, and no Change either way.
+void showText(forms::TextBox& cell, const QString& text) {
+    if (cell.Text() != text) cell.SetText(text);
+}
+
+void showGrid(Main& m, const Standings& c) {
+    // Rows, in rank order.
+    for (int i = 0; i < RowCount; ++i) {
+        const StandingsRow& l = c.rows[i];
+        forms::Image& evol = m.ImEvol(i);
+        if (!evol.Picture().isNull()) evol.SetPicture(QPixmap());
+        evol.SetToolTipText(QString());
+        showText(m.Tclass(i), l.Tclass);
+        m.EquipeLigne[i] = l.club;
+        showText(m.TPTS(i), l.TPTS);
+        showText(m.TDelta(i), l.TDelta);
+        showText(m.TBP(i), l.TBP);
+        showText(m.TBC(i), l.TBC);
+        showText(m.MJ(i), l.MJ);
+        showText(m.FP(i), l.FP);
+        showText(m.TBPD(i), l.TBPD);
+        showText(m.TBPE(i), l.TBPE);
+        showText(m.TBCD(i), l.TBCD);
+        showText(m.TBCE(i), l.TBCE);
+        showText(m.TPD(i), l.TPD);
+        showText(m.TPE(i), l.TPE);
+        showText(m.TMD(i), l.TMD);
+        showText(m.TME(i), l.TME);
+        showText(m.TMpD(i), l.TMpD);
+        showText(m.TMpE(i), l.TMpE);
+        showText(m.TMN(i), l.TMN);
+        m.MJ(i).SetBackColor(l.belowAverageMJ ? BelowAverage : White);
+    }
+    m.Label5->SetLeft(-15);
+
+    // Clubs ahead of or behind the calendar.
+    // Shown or hidden once, so that a notice that stays is not redrawn.
+    const std::optional<QString> status = statusText(c, platform::val(m.Label25->Caption()));
+    if (status) m.Label28->SetCaption(*status);
+    m.Frame11->SetVisible(status.has_value());
+
+    // Bar of matches played: during the graph's replay against the last
+    // season-wide count, which only a display outside the replay updates.
+    if (m.Frame4->Visible()) {
+        const double T = platform::val(m.Label6->Tag);
+        if (T != 0) setBarWidth(m, double(m.Picture1->Width()) * c.TotalMJ / T + 15);
+        if (const std::optional<QString> text = matchesPlayedReplayText(c, T))
+            m.Label6->SetCaption(*text);
+    } else {
+        setBarWidth(m, double(m.Picture1->Width()) * c.TotalMJ / SeasonSides + 15);
+        m.Label6->SetCaption(matchesPlayedText(c));
+        m.Label6->Tag = QString::number(c.TotalMJ);
+    }
+
+    // Leader box; without a leader the box and the name colours stay.
+    if (c.showsLeader) {
+        const StandingsRow& leader = c.rows[0];
+        if (forms::Image* crest = m.ImBlas.at(leader.club)) m.Image1->SetPicture(crest->Picture());
+        m.Label9->SetCaption(QStringLiteral("Premier:\r\n") + leader.Tclass);
+        for (int i = 1; i <= 16; ++i) m.Tclass(i).SetBackColor(White);
+    }
+
+    if (c.TotalMJ > 0) {
+        CouleursClassement(m);
+        clubs::AfficheResumeEquipe(m, c.rows[0].Tclass);
+    }
+
+    m.Label19->SetCaption(totalsText(c));
+
+    for (int i = 0; i < RowCount; ++i) {
+        const QString rank = QString::number(c.rows[i].LabClass);
+        if (m.LabClass(i).Caption() != rank) m.LabClass(i).SetCaption(rank);
+    }
+}
+
+// Arrow of row k: the picture of Image11(image) and its tip; an arrow that
+// already shows them is left alone.
+void showArrow(Main& m, int k, int image, const QString& tip) {
+    forms::Image& f = m.ImEvol(k);
+    const QPixmap& picture = m.Image11(image).Picture();
+    if (f.Picture().cacheKey() != picture.cacheKey() || f.Picture().isNull()) f.SetPicture(picture);
+    f.SetToolTipText(tip);
+}
+
+}  // namespace
+
+void resetColumnColours(Main& m) {
+    for (int i = 0; i < RowCount; ++i) {
+        m.TBC(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.TMpD(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.TMpE(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.TBP(i).SetBackColor(colours::GoalsForColumn);
+        m.TMD(i).SetBackColor(colours::GoalsForColumn);
+        m.TME(i).SetBackColor(colours::GoalsForColumn);
+        m.FP(i).SetBackColor(White);
+        m.TDelta(i).SetBackColor(White);
+        m.TMN(i).SetBackColor(colours::DrawsColumn);
+    }
+}
+
+void CalculClassement(Main& m, int& JourneeFin, bool OrdreSeul) {
+    forms::setScreenPointer(forms::Pointer::Hourglass);
+    const Standings c = computeStandings(m.saison, m.ini, m.BonMalEquipe, JourneeFin);
+    m.TabForme = c.tables.TabForme;
+    // The sorter holds the final order, for the summary box's logo to show.
+    m.List2->Clear();
+    for (const QString& entry : list2Entries(c)) m.List2->AddItem(entry);
+
+    m.LabMaj->SetCaption(c.lastUpdate);
+    m.LabMaj->SetToolTipText(c.contributor);
+    if (m.TpoT(0).Visible()) ClassementPossible(m);
+    m.Label26->SetCaption(QString());
+    resetColumnColours(m);
+    if (c.clearsTitle) m.Label12->SetCaption(QString());
+
+    {
+        // Clicks that would start another computation wait until this one ends.
+        Main::LongWork guard(m);
+        forms::DoEvents();
+    }
+
+    if (!OrdreSeul) {
+        showGrid(m, c);
+    } else {
+        for (int i = 0; i < RowCount; ++i) m.Tclass(i).Tag = c.rows[i].Tclass;
+    }
+
+    AfficheForme(m);
+    forms::setScreenPointer(forms::Pointer::Default);
+}
+
+void CouleursClassement(Main& m) {
+    const QString promoted = QStringLiteral("Qualifié en Vexlo 1");
+    const QString relegated = QStringLiteral("Relégué en Vexlo nationale");
+    m.Tclass(0).SetFontBold(true);
+    m.Tclass(0).SetBackColor(colours::Promotion);
+    m.Tclass(0).SetToolTipText(promoted);
+    m.Tclass(1).SetBackColor(colours::Promotion);
+    m.Tclass(1).SetToolTipText(promoted);
+    for (int i = 16; i <= 19; ++i) {
+        m.Tclass(i).SetBackColor(colours::Relegation);
+        m.Tclass(i).SetToolTipText(relegated);
+    }
+    if (m.EqPref.isEmpty()) return;
+    for (int i = 0; i < RowCount; ++i)
+        if (m.Tclass(i).Text() == m.EqPref) m.Tclass(i).SetBackColor(colours::Favourite);
+}
+
+void AfficheForme(Main& m) {
+    const forms::Bgr won = m.ShaFormeex(0).FillColor();
+    const forms::Bgr lost = m.ShaFormeex(1).FillColor();
+    const forms::Bgr drawn = m.ShaFormeex(2).FillColor();
+
+    // Each dot is set once to what it ends showing, so that a redraw with the
+    // same form repaints nothing.
+    std::array<bool, 100> shown{};
+    for (int i = 0; i < RowCount; ++i) {
+        const QString name = m.Tclass(i).Text();
+        int club = m.EquipeLigne[i];
+        if (club < 0 || club > 20 || m.saison.NomEQU[club] != name)
+            club = m.saison.IndexEquipe(name);
+        const QString form = recentForm(m.TabForme[club]);
+        for (int k = 0; k < form.size(); ++k) {
+            forms::Shape* dot = m.ShaForme.at(5 * i + k);
+            if (!dot) continue;
+            const QChar letter = form.at(k);
+            dot->SetFillColor(letter == QLatin1Char('G')   ? won
+                              : letter == QLatin1Char('N') ? drawn
+                                                           : lost);
+            shown[size_t(5 * i + k)] = true;
+        }
+    }
+    for (auto& [k, dot] : m.ShaForme) {
+        const bool visible = k >= 0 && k < 100 && shown[size_t(k)];
+        if (dot->Visible() != visible) dot->SetVisible(visible);
+    }
+}
+
+void AfficheEvol(Main& m, int J) {
+    if (J < 2) return;
+    std::array<QString, RowCount> ClassPrec;
+    std::array<QString, RowCount> ClassAct;
+    int matchDay = J - 1;
+    CalculClassement(m, matchDay, true);
+    for (int i = 0; i < RowCount; ++i) ClassPrec[i] = m.Tclass(i).Tag;
+    matchDay = J;
+    CalculClassement(m, matchDay, true);
+    for (int i = 0; i < RowCount; ++i) ClassAct[i] = m.Tclass(i).Tag;
+
+    for (int k = 0; k < RowCount; ++k) {
+        int i = 0;
+        while (i < RowCount && ClassPrec[i] != ClassAct[k]) ++i;
+        if (i == RowCount) continue;
+        if (i > k)
+            showArrow(m, k, 0, QLatin1Char('+') + QString::number(i - k));
+        else if (i < k)
+            showArrow(m, k, 1, QLatin1Char('-') + QString::number(k - i));
+        else
+            showArrow(m, k, 2, QStringLiteral("="));
+    }
+}
+
+void ClassementGeneral(Main& m) {
+    int whole = 0;
+    CalculClassement(m, whole, false);
+    AfficheEvol(m, currentMatchDay(m));
+    m.Frame12->SetVisible(true);
+}
+
+void TableauComplet(Main& m) {
+    m.BtN(33).Tag.clear();
+    entry::AfficheJourneeCourante(m);
+    ClassementGeneral(m);
+}
+
+}  // namespace standings

@@ -1,0 +1,142 @@
+#include "standings/RowInteraction.h"
+
+#include "clubs/Blasons.h"
+#include "clubs/Resume.h"
+#include "entry/ClubMatches.h"
+#include "entry/ClubMatchesCore.h"
+#include "panel/Dispatcher.h"
+#include "standings/Classement.h"
+#include "state/Main.h"
+
+namespace standings {
+
+namespace {
+
+using forms::colors::White;
+constexpr forms::Bgr Selected = 0x80FF80;
+constexpr forms::Bgr SecondClub = 0x80FFFF;
+constexpr int Equipes = 33;
+constexpr int ParkedLeft = -10000;
+constexpr int LineAboveBottom = 20;
+constexpr int BarInset = 15;
+
+// The lock kept: the club's name is picked out among the matches shown.
+void pickOutSecondClub(Main& m, const QString& club) {
+    for (int i = 0; i <= 37; ++i) {
+        for (forms::ControlArray<forms::TextBox>* side : {&m.T1, &m.T2}) {
+            forms::TextBox* name = side->at(i);
+            if (!name) continue;
+            if (name->BackColor() == SecondClub) name->SetBackColor(White);
+            if (name->Text() == club) name->SetBackColor(SecondClub);
+        }
+    }
+}
+
+bool framing(const forms::Frame& bar) { return bar.Visible() && bar.Left() != ParkedLeft; }
+
+}  // namespace
+
+void Tclass_Click(Main& m, int r) {
+    const QString club = m.Tclass(r).Text();
+    m.Frame5->SetVisible(false);
+    m.Frame8->SetVisible(false);
+    m.Frame11->SetVisible(false);
+    m.BtN(Equipes).Tag = club;
+    m.Check2->SetVisible(true);
+
+    if (m.Check2->Value() == 0) {
+        entry::AfficheMatchesEquipe(m, club);
+        for (int i = 0; i < 20; ++i) m.Tclass(i).SetBackColor(i == r ? Selected : White);
+        m.Label1->SetCaption(entry::clubModeTitle(club, r));
+    } else {
+        pickOutSecondClub(m, club);
+        m.Tclass(r).SetBackColor(SecondClub);
+    }
+
+    // Once a result counts, the zones win over the selection.
+    if (m.TPTS(0).Text() != u"0") CouleursClassement(m);
+}
+
+void Tclass_MouseMove(Main& m, int r) {
+    clubs::endStrip(m);
+    const QString club = m.Tclass(r).Text();
+    if (club == m.Label11(5).Caption()) return;
+    clubs::AfficheResumeEquipe(m, club);
+
+    // The first row has no row above to draw from: its lines stay.
+    if (r > 0 && m.Check6->Value() == 1) {
+        const forms::TextBox& above = m.Tclass(r - 1);
+        const forms::TextBox& row = m.Tclass(r);
+        m.LinHor(0).SetTop(above.Top() + above.Height() - LineAboveBottom);
+        m.LinHor(1).SetTop(row.Top() + row.Height() - LineAboveBottom);
+    }
+}
+
+void SuiviColonne(Main& m, const forms::TextBox& cell, const QString& column, int table) {
+    if (m.Check6->Value() != 1) {
+        for (int k = 0; k <= 3; ++k) m.FraLIM(k).SetLeft(ParkedLeft);
+        return;
+    }
+    Tclass_MouseMove(m, cell.Index);
+
+    const int first = table == 1 ? 2 : 0;
+    const int other = table == 1 ? 0 : 2;
+    if (column == m.OldOB && framing(m.FraLIM(first)) && framing(m.FraLIM(first + 1))) return;
+    m.FraLIM(other).SetVisible(false);
+    m.FraLIM(other + 1).SetVisible(false);
+    m.FraLIM(first).SetLeft(cell.Left());
+    m.FraLIM(first + 1).SetLeft(cell.Left() + cell.Width() - BarInset);
+    m.FraLIM(first).SetVisible(true);
+    m.FraLIM(first + 1).SetVisible(true);
+    m.OldOB = column;
+}
+
+void OuvreFicheEquipe(Main& m, int r) {
+    m.BtN(Equipes).Tag = m.Tclass(r).Text();
+    panel::BtN_Click(m, Equipes);
+}
+
+void wireRowInteraction(Main& m) {
+    m.Tclass.setWiring([&m](forms::TextBox& name) {
+        const int r = name.Index;
+        QObject::connect(&name, &forms::TextBox::clicked, &m, [&m, r] { Tclass_Click(m, r); });
+        QObject::connect(&name, &forms::TextBox::mouseMoved, &m,
+                         [&m, r] { Tclass_MouseMove(m, r); });
+    });
+    m.LabClass.setWiring([&m](forms::Label& rank) {
+        const int r = rank.Index;
+        QObject::connect(&rank, &forms::Label::clicked, &m, [&m, r] { OuvreFicheEquipe(m, r); });
+        QObject::connect(&rank, &forms::Label::mouseMoved, &m, [&m, r] { Tclass_MouseMove(m, r); });
+    });
+    m.ImEvol.setWiring([&m](forms::Image& arrow) {
+        const int r = arrow.Index;
+        QObject::connect(&arrow, &forms::Image::mouseDown, &m, [&m, r] { OuvreFicheEquipe(m, r); });
+        QObject::connect(&arrow, &forms::Image::mouseMoved, &m,
+                         [&m, r] { Tclass_MouseMove(m, r); });
+    });
+
+    struct Column {
+        forms::ControlArray<forms::TextBox>* cells;
+        const char* name;
+        int table;
+    };
+    const Column columns[] = {{&m.TPTS, "TPTS", 1}, {&m.TDelta, "TDelta", 1}, {&m.TBP, "TBP", 1},
+                              {&m.TBC, "TBC", 1},   {&m.MJ, "MJ", 1},         {&m.FP, "FP", 1},
+                              {&m.TBPD, "TBPD", 0}, {&m.TBPE, "TBPE", 0},     {&m.TBCD, "TBCD", 0},
+                              {&m.TBCE, "TBCE", 0}, {&m.TPD, "TPD", 0},       {&m.TPE, "TPE", 0},
+                              {&m.TMD, "TMD", 0},   {&m.TME, "TME", 0},       {&m.TMpD, "TMpD", 0},
+                              {&m.TMpE, "TMpE", 0}, {&m.TMN, "TMN", 0}};
+    for (const Column& c : columns) {
+        const QString name = QString::fromLatin1(c.name);
+        const int table = c.table;
+        c.cells->setWiring([&m, name, table](forms::TextBox& cell) {
+            QObject::connect(&cell, &forms::TextBox::mouseMoved, &m,
+                             [&m, &cell, name, table] { SuiviColonne(m, cell, name, table); });
+        });
+    }
+
+    // The sorter of the last computation, below the window's lower edge.
+    QObject::connect(m.Image2, &forms::Image::clicked, &m, [&m] { m.List2->SetVisible(true); });
+}
+
+}  // namespace standings

@@ -1,0 +1,337 @@
+#include "state/StandingsControls.h"
+
+#include <array>
+
+#include "app/Colours.h"
+#include "app/Pictures.h"
+#include "standings/Graphique.h"
+#include "standings/Records.h"
+#include "standings/RowInteraction.h"
+#include "state/Main.h"
+
+namespace standings {
+
+namespace {
+
+using forms::colors::DarkBlue;
+using forms::colors::Navy;
+constexpr forms::Bgr DarkRed = 0x0000C0;
+
+constexpr int RowTop = 3525;       // row 0 of the main table, on the window
+constexpr int DetailRowTop = 570;  // row 0 of the home/away table, in Frame7
+constexpr int CellHeight = 285;
+
+const forms::FontSpec Bold975{QStringLiteral("MS Sans Serif"), 9.75, true};
+const forms::FontSpec Bold825{QStringLiteral("MS Sans Serif"), 8.25, true};
+const forms::FontSpec Bold12{QStringLiteral("MS Sans Serif"), 12, true};
+
+// A statistic or name cell: read-only, centred, with the arrow pointer
+// whatever the edit box would show.
+forms::TextBox* cell(QWidget* parent, int left, int top, int width, forms::Bgr back) {
+    auto* box = new forms::TextBox(parent);
+    box->Move(left, top, width, CellHeight);
+    box->SetLocked(true);
+    box->SetAlignment(forms::Align::Center);
+    box->SetMousePointer(QCursor(Qt::ArrowCursor));
+    box->SetBackColor(back);
+    return box;
+}
+
+forms::Label* label(QWidget* parent, const QString& caption, int left, int top, int width,
+                    int height) {
+    auto* l = new forms::Label(parent);
+    l->Move(left, top, width, height);
+    l->SetCaption(caption);
+    return l;
+}
+
+// A column head: centred over its column, the table showing through.
+forms::Label* head(QWidget* parent, const QString& caption, int left, int top, int width,
+                   int height) {
+    forms::Label* l = label(parent, caption, left, top, width, height);
+    l->SetAlignment(forms::Align::Center);
+    l->SetTransparent(true);
+    return l;
+}
+
+forms::Frame* frame(QWidget* parent, int left, int top, int width, int height, forms::Bgr back) {
+    auto* f = new forms::Frame(parent);
+    f->Move(left, top, width, height);
+    f->SetBackColor(back);
+    return f;
+}
+
+forms::Image* image(QWidget* parent, int left, int top, int width, int height) {
+    auto* i = new forms::Image(parent);
+    // Keeps the designed box whatever the size of the picture it is given.
+    i->SetStretch(true);
+    i->Move(left, top, width, height);
+    return i;
+}
+
+}  // namespace
+
+void StandingsControls::buildStandings(Main& m) {
+    // Table title and leader box.
+    Label12 = label(&m, QString(), 570, 2670, 7000, 375);
+    Label12->SetFont(Bold12);
+    Label12->SetForeColor(DarkBlue);
+    Label12->SetAlignment(forms::Align::Center);
+    Label12->SetTransparent(true);
+
+    Label9 = label(&m, QStringLiteral("Premier:"), 105, 1335, 1815, 795);
+    Label9->SetFont(Bold12);
+    Label9->SetForeColor(DarkBlue);
+    Label9->SetAlignment(forms::Align::Right);
+    Image1 = image(&m, 2550, 1290, 1005, 885);
+
+    // Bar of matches played, over the calendar panel.
+    Picture1 = frame(&m, 10065, 75, 2490, 450, forms::colors::White);
+    Picture1->SetBorder(true);
+    Label5 = label(Picture1, QString(), -15, 0, 15, 210);
+    Label5->SetBackColor(0xC00000);
+    Line1 = new forms::Line(Picture1);
+    Line1->SetPoints(-100, 210, 2500, 210);
+    Label6 = head(Picture1, QStringLiteral("Matches joués"), 45, 225, 2385, 195);
+    Label6->SetForeColor(DarkBlue);
+
+    // Season totals line, in the calendar panel.
+    Label19 = label(m.Frame2, QStringLiteral("Nombre de buts total: "), 45, 2610, 2505, 420);
+    Label19->SetTransparent(true);
+
+    // Main table: heads, then row 0 in the order the start-up copies a row,
+    // the rank number and the arrow in front of the name.
+    Label4.add(0, head(&m, QStringLiteral("Equipe"), 330, 3285, 1095, 225));
+    Label4.add(1, head(&m, QStringLiteral("Points"), 1290, 3285, 555, 225));
+    Label4.add(2, head(&m, QStringLiteral("Delta"), 1710, 3285, 585, 225));
+    Label4.add(3, head(&m, QStringLiteral("Pour"), 2130, 3285, 555, 225));
+    Label4.add(4, head(&m, QStringLiteral("Contre"), 2520, 3285, 555, 225));
+    Label4.add(5, head(&m, QStringLiteral("Matches Joués"), 2865, 3105, 825, 405));
+    Label4.add(6, head(&m, QStringLiteral("Fair Play"), 3495, 3105, 555, 405));
+    Label4.add(24, head(&m, QStringLiteral("Buts"), 2145, 3090, 900, 195));
+
+    Tclass.add(0, cell(&m, 300, RowTop, 1200, forms::colors::White));
+    MJ.add(0, cell(&m, 2985, RowTop, 495, forms::colors::White));
+    FP.add(0, cell(&m, 3465, RowTop, 495, forms::colors::White));
+    forms::Label& rank = LabClass.add(0, label(&m, QStringLiteral("1"), 90, 3570, 225, 255));
+    rank.SetTransparent(true);
+    forms::Image& arrow = ImEvol.add(0, image(&m, 0, 3615, 120, 120));
+    TPTS.add(0, cell(&m, 1485, RowTop, 360, forms::colors::White));
+    TDelta.add(0, cell(&m, 1830, RowTop, 390, forms::colors::White));
+    TBP.add(0, cell(&m, 2205, RowTop, 405, colours::GoalsForColumn));
+    TBC.add(0, cell(&m, 2595, RowTop, 405, colours::GoalsAgainstColumn));
+    rank.ZOrder();
+    arrow.ZOrder();
+
+    // The arrows' pictures: rise, fall, no change.
+    for (int k = 0; k <= 2; ++k) {
+        forms::Image& picture = Image11.add(k, new forms::Image(&m));
+        picture.Move(15 + 150 * k, 3135, 120, 120);
+        picture.SetPicture(app::arrowPicture(k));
+        picture.SetVisible(false);
+    }
+
+    // Home/away table.
+    Frame7 = frame(&m, 3960, 2955, 5565, 5910, forms::colors::White);
+    Label4.add(7, head(Frame7, QStringLiteral("Buts"), 0, -15, 2025, 195));
+    Label4.add(8, head(Frame7, QStringLiteral("Pour"), 30, 180, 1005, 195));
+    Label4.add(9, head(Frame7, QStringLiteral("Contres"), 900, 180, 1005, 195));
+    Label4.add(10, head(Frame7, QStringLiteral("Points"), 1875, 180, 1005, 195));
+    Label4.add(11, head(Frame7, QStringLiteral("Matches"), 3075, -15, 2055, 195));
+    Label4.add(12, head(Frame7, QStringLiteral("Gagnés"), 2955, 150, 1005, 195));
+    Label4.add(13, head(Frame7, QStringLiteral("Perdus"), 3885, 180, 1005, 195));
+    Label4.add(14, head(Frame7, QStringLiteral("Nuls"), 4800, 360, 555, 270));
+    struct Pair {
+        int index;
+        const char* caption;
+        int left;
+    };
+    const std::array<Pair, 10> homeAway{{{15, "Dom", 30},
+                                         {16, "Ext", 480},
+                                         {17, "Dom", 930},
+                                         {18, "Ext", 1425},
+                                         {19, "Dom", 1890},
+                                         {20, "Ext", 2370},
+                                         {21, "Dom", 2910},
+                                         {22, "Ext", 3360},
+                                         {23, "Dom", 3840},
+                                         {25, "Ext", 4305}}};
+    for (const Pair& p : homeAway)
+        Label4.add(p.index, head(Frame7, QString::fromLatin1(p.caption), p.left, 360, 555, 270));
+
+    TBPD.add(0, cell(Frame7, -15, DetailRowTop, 495, colours::GoalsForColumn));
+    TBPE.add(0, cell(Frame7, 465, DetailRowTop, 495, colours::GoalsForColumn));
+    TBCD.add(0, cell(Frame7, 945, DetailRowTop, 495, colours::GoalsAgainstColumn));
+    TBCE.add(0, cell(Frame7, 1425, DetailRowTop, 495, colours::GoalsAgainstColumn));
+    TPD.add(0, cell(Frame7, 1905, DetailRowTop, 525, forms::colors::White));
+    TPE.add(0, cell(Frame7, 2415, DetailRowTop, 495, forms::colors::White));
+    TMD.add(0, cell(Frame7, 2895, DetailRowTop, 495, colours::GoalsForColumn));
+    TME.add(0, cell(Frame7, 3375, DetailRowTop, 495, colours::GoalsForColumn));
+    TMpD.add(0, cell(Frame7, 3855, DetailRowTop, 495, colours::GoalsAgainstColumn));
+    TMpE.add(0, cell(Frame7, 4335, DetailRowTop, 495, colours::GoalsAgainstColumn));
+    TMN.add(0, cell(Frame7, 4815, DetailRowTop, 495, colours::DrawsColumn));
+
+    // Reachable places column, over the goals columns when shown.
+    LabPosPoss = label(&m, QStringLiteral("Classement  encore accessible"), 2190, 2910, 855, 615);
+    LabPosPoss->SetForeColor(forms::colors::Red);
+    LabPosPoss->SetAlignment(forms::Align::Center);
+    LabPosPoss->SetVisible(false);
+    TpoT.add(0, cell(&m, 2205, RowTop, 795, forms::colors::White)).SetVisible(false);
+
+    // Second-club lock, under the status line.
+    Check2 = new forms::CheckBox(&m);
+    Check2->Move(300, 8595, 4095, 255);
+    Check2->SetCaption(QStringLiteral("Verrouiller (Recherche d'une deuxième équipe)"));
+    Check2->SetVisible(false);
+
+    // Status line.
+    Frame11 = frame(&m, 300, 8610, 9165, 250, forms::colors::White);
+    Shape3 = new forms::Shape(Frame11);
+    Shape3->Move(0, 0, 9165, 250);
+    Shape3->SetKind(forms::ShapeKind::RoundedRectangle);
+    Shape3->SetFillColor(0x80FFFF);
+    Shape3->SetFilled(true);
+    Label28 = head(Frame11, QString(), 0, 15, 8970, 285);
+
+    // Form dots, with their legend at the top.
+    Frame12 = frame(&m, 9300, 3120, 915, 7425, forms::colors::White);
+    Frame12->SetVisible(false);
+    struct Legend {
+        int index;
+        const char* caption;
+        forms::Bgr color;
+        int left;
+    };
+    const std::array<Legend, 3> legend{
+        {{0, "G", 0x00FF00, 15}, {2, "N", 0xF0F0F0, 315}, {1, "P", 0x8080FF, 615}}};
+    for (const Legend& g : legend) {
+        forms::Shape& dot = ShaFormeex.add(g.index, new forms::Shape(Frame12));
+        dot.Move(g.left, 180, 150, 150);
+        dot.SetKind(forms::ShapeKind::Circle);
+        dot.SetFillColor(g.color);
+        dot.SetFilled(true);
+        forms::Label& caption = LabFormeex.add(
+            g.index, label(Frame12, QString::fromLatin1(g.caption), g.left + 165, 150, 135, 210));
+        caption.SetTransparent(true);
+    }
+    for (int j = 0; j < 5; ++j) {
+        forms::Shape& dot = ShaForme.add(j, new forms::Shape(Frame12));
+        dot.Move(150 * j, 450, 150, 150);
+        dot.SetKind(forms::ShapeKind::Circle);
+        dot.SetFilled(true);
+        dot.SetVisible(false);
+    }
+
+    // Match-day button 1; the others are copies made when the column opens.
+    forms::Label& day = Label10.add(1, label(&m, QStringLiteral("1"), 9660, 300, 345, 225));
+    day.SetBackColor(Navy);
+    day.SetForeColor(forms::colors::Yellow);
+    day.SetFont(Bold825);
+    day.SetAlignment(forms::Align::Center);
+    day.SetMousePointer(app::handCursor());
+    day.SetVisible(false);
+
+    // Rankings menu, over the summary box.
+    Frame8 = frame(&m, 10245, 3405, 4305, 2895, forms::colors::White);
+    Frame8->SetVisible(false);
+    Image5 = image(Frame8, 1470, 0, 2385, 2370);
+
+    // The sorters, never shown at design.
+    List3 = new forms::ListBox(&m);
+    List3->Move(10245, 10485, 3510, 4155);
+    List3->SetSorted(true);
+    List3->SetVisible(false);
+    List2 = new forms::ListBox(&m);
+    List2->Move(13860, 10485, 3510, 4155);
+    List2->SetSorted(true);
+    List2->SetVisible(false);
+
+    // Records panel.
+    FraPlus = frame(&m, 3960, 0, 5985, 2910, forms::colors::ButtonFace);
+    FraPlus->SetVisible(false);
+    struct Record {
+        const char* title;
+        int top;
+        int width;
+        int height;
+    };
+    const std::array<Record, 6> records{{{"Le plus de buts marqués:", -15, 5190, 240},
+                                         {"La plus grande différence de buts:", 405, 5190, 240},
+                                         {"Le plus de cartons pris:", 825, 5835, 480},
+                                         {"Le plus de buts en une journée:", 1485, 4500, 270},
+                                         {"Le plus de matches sans défaite:", 1995, 5190, 240},
+                                         {"Le plus de matches sans victoire:", 2415, 4545, 240}}};
+    for (int k = 0; k < int(records.size()); ++k) {
+        const Record& r = records[std::size_t(k)];
+        forms::Label& title =
+            Label23.add(k, label(FraPlus, QString::fromUtf8(r.title), 105, r.top, 5190, 240));
+        title.SetFont(Bold975);
+        title.SetForeColor(DarkRed);
+        title.SetTransparent(true);
+        forms::Label& value =
+            LesPlus.add(k, label(FraPlus, QString(), 105, r.top + 210, r.width, r.height));
+        value.SetFont(Bold975);
+        value.SetForeColor(DarkBlue);
+        value.SetTransparent(true);
+    }
+
+    // Cards report.
+    Text4 = new forms::TextArea(&m);
+    Text4->Move(9555, 3450, 3045, 5745);
+    Text4->SetScrollBars(forms::ScrollBars::Vertical);
+    Text4->SetVisible(false);
+
+    // Tracking aid: column bars parked out of view, row lines above the view.
+    for (int k = 0; k <= 3; ++k) {
+        const bool detail = k < 2;
+        forms::Frame& bar = FraLIM.add(k, frame(detail ? static_cast<QWidget*>(Frame7) : &m, -10000,
+                                                detail ? DetailRowTop : RowTop, 45, 5035, DarkRed));
+        bar.SetVisible(false);
+    }
+    for (int k = 0; k <= 1; ++k) LinHor.add(k, frame(&m, 300, -1000, 8975, 30, DarkRed));
+
+    // Rank-evolution graph, over the whole window when shown.
+    Frame4 = frame(&m, -1500, -810, 16455, 10605, forms::colors::White);
+    Frame4->SetVisible(false);
+    Label13 = label(Frame4, QString(), 1890, 1005, 11205, 540);
+    Label13->SetFont(forms::FontSpec{QStringLiteral("MS Sans Serif"), 13.5, true});
+    Label13->SetForeColor(Navy);
+    Label13->SetTransparent(true);
+    Image4 = image(Frame4, 1905, 1530, 1710, 1380);
+    Image7 = image(Frame4, 13665, 975, 2385, 2370);
+    List4 = new forms::ListBox(Frame4);
+    List4->Move(1680, 4605, 1095, 4125);
+    Picture2 = frame(Frame4, 2850, 8775, 13245, 150, forms::colors::White);
+    forms::Label& bar = LabGraph.add(0, label(Frame4, QStringLiteral("1"), 3030, -1800, 280, 150));
+    bar.SetBackColor(DarkBlue);
+    bar.SetForeColor(forms::colors::Yellow);
+    bar.SetFont(Bold825);
+    bar.SetAlignment(forms::Align::Center);
+    LabJR.add(0, head(Frame4, QStringLiteral("1"), 3030, 8955, 285, 195));
+    Check3 = new forms::CheckBox(Frame4);
+    Check3->Move(1680, 9360, 2565, 195);
+    Check3->SetCaption(QStringLiteral("Voir aussi les matches simulés"));
+}
+
+void StandingsControls::stackStandings() {
+    // The menu covers the summary box, the form dots the crest strip, and the
+    // cards report the command column, all built after this subsystem.
+    Frame8->ZOrder();
+    Frame12->ZOrder();
+    Text4->ZOrder();
+}
+
+void wireStandings(Main& m) {
+    wireRecords(m);
+    wireGraphique(m);
+    wireRowInteraction(m);
+    // Negative points show red, whoever writes the cell.
+    m.TPTS.setWiring([](forms::TextBox& box) {
+        QObject::connect(&box, &forms::TextBox::changed, &box, [&box] {
+            box.SetForeColor(box.Text().contains(QLatin1Char('-')) ? forms::colors::Red
+                                                                   : forms::colors::Black);
+        });
+    });
+}
+
+}  // namespace standings

@@ -1,0 +1,95 @@
+#pragma once
+// The main window: it owns every control, grouped by the subsystem that fills
+// them, and the window's shared variables. The procedures of each subsystem
+// are free functions over Main, in that subsystem's folder.
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "app/Season.h"
+#include "app/Settings.h"
+#include "app/Storage.h"
+#include "platform/Services.h"
+#include "platform/SettingsStore.h"
+#include "state/AppControls.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
+
+class Main : public QWidget,
+             public app::AppControls,
+             public standings::StandingsControls,
+             public entry::EntryControls,
+             public clubs::ClubsControls,
+             public panel::PanelControls {
+    Q_OBJECT
+  public:
+    // programFolder: where the season data, the results file and championnat.ini
+    // lie. appName: the executable's name, the settings store's application.
+    Main(const QString& programFolder, const platform::Services& services,
+         platform::SettingsStore& store, const QString& appName);
+    ~Main() override;
+
+    // The Load handler: the start-up sequence. The window shows during it.
+    void Load();
+
+    // The window's own size in twips, frame included, as the toolkit measures it.
+    int FormWidth() const { return formWidth_; }
+    int FormHeight() const { return formHeight_; }
+    void SetFormSize(int width, int height);
+
+    // Ends the program at once, without the Unload handler (nothing saved).
+    void EndWithoutSaving();
+    bool Ended() const { return ended_; }
+    // The window has been closed or the program ended: nothing more may run
+    // of the work that was waiting meanwhile.
+    bool RunOver() const { return ended_ || closed_; }
+
+    // Work that lets window events run takes this guard: while one is running,
+    // commands that would write the results file or start a standings
+    // computation are refused.
+    class LongWork {
+      public:
+        explicit LongWork(Main& m) : m_(m) { ++m_.longWork_; }
+        ~LongWork() { --m_.longWork_; }
+        LongWork(const LongWork&) = delete;
+        LongWork& operator=(const LongWork&) = delete;
+
+      private:
+        Main& m_;
+    };
+    bool LongWorkRunning() const { return longWork_ > 0; }
+
+    // The outside world and the stores.
+    platform::Services svc;
+    app::Storage ini;
+    app::Settings settings;
+    app::ServerConfig config;
+    QString appName;
+
+    // Season tables, read once at start.
+    app::Season saison;
+    app::BonMalTable BonMalEquipe{};
+
+    // Window variables shared across subsystems.
+    QString EqPref;
+    QString OldOB;
+    std::array<QString, 39> ClassJournee;
+
+  Q_SIGNALS:
+    // MouseMove over the window's own background.
+    void mouseMoved(int button, int shift, int x, int y);
+
+  protected:
+    void closeEvent(QCloseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+  private:
+    int formWidth_ = 14655;
+    int formHeight_ = 10950;
+    bool ended_ = false;
+    bool closed_ = false;
+    int longWork_ = 0;
+};
