@@ -9,7 +9,7 @@
 
 #include "panel/UpdateCore.h"
 #include "platform/Dates.h"
-#include "platform/QtServices.h"
+#include "platform/HttpDownloader.h"
 #include "support/HttpServer.h"
 
 using testing::HttpServer;

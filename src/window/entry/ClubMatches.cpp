@@ -4,7 +4,6 @@
 #include "entry/ClubMatchesCore.h"
 #include "entry/Saisie.h"
 #include "forms/Runtime.h"
-#include "panel/Donateurs.h"
 #include "state/Main.h"
 
 namespace entry {

@@ -7,7 +7,6 @@
 #include "forms/Runtime.h"
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
-#include "standings/Classement.h"
 #include "state/Main.h"
 
 namespace entry {
@@ -150,10 +149,8 @@ void ValideResultats(Main& m) {
     m.BtN(ExpeFichier).SetVisible(alreadyWritten && m.MDP->Text() == m.config.CodeAcces);
     m.Label28->SetCaption(QString());
 
-    int whole = 0;
-    standings::CalculClassement(m, whole, false);
-    if (!m.Label1->Tag.isEmpty())
-        standings::AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.Label1->Tag))));
+    // The standings, above the entry, recompute on this.
+    Q_EMIT m.resultsSaved();
 }
 
 }  // namespace entry

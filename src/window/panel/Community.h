@@ -1,7 +1,7 @@
 #pragma once
 // The about and configuration panels.
 
-#include "panel/Dispatcher.h"
+#include "panel/Block.h"
 
 class Main;
 

@@ -56,10 +56,9 @@ void ChargeDonateurs(Main& m) {
 void MajDonateurs(Main& m) {
     if (!Telecharge(*m.svc.downloader, donorsAddress(m.config.UrlServeur), localList(m))) return;
     if (m.RunOver()) return;
-    BtN_Click(m, 16);
+    // The button's Click: the dispatcher runs block 16.
+    Q_EMIT m.BtN(16).clicked();
 }
-
-void StopDefilDon(Main& m) { m.Timer1->SetEnabled(false); }
 
 void Timer1_Timer(Main& m) {
     const int p = int(platform::val(m.List5->Tag));

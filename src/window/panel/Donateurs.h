@@ -2,7 +2,7 @@
 // The partners-and-donors panel: the donors list, its ticker and the donation
 // page.
 
-#include "panel/Dispatcher.h"
+#include "panel/Block.h"
 
 class Main;
 
@@ -15,9 +15,6 @@ void ChargeDonateurs(Main& m);
 // Downloads the donors list again; when that succeeds, opens the
 // partners-and-donors panel.
 void MajDonateurs(Main& m);
-
-// Stops the donors ticker.
-void StopDefilDon(Main& m);
 
 // One step of the ticker (Timer1's tick).
 void Timer1_Timer(Main& m);

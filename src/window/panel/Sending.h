@@ -2,7 +2,7 @@
 // The sending panel "Expédition fichier", the bonus/malus list of the rankings
 // menu, the dated backup and the contributor mode.
 
-#include "panel/Dispatcher.h"
+#include "panel/Block.h"
 
 class Main;
 

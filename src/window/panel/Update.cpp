@@ -13,6 +13,8 @@ namespace panel {
 
 namespace {
 
+constexpr double UpdateLockDays = 0.000694;
+
 QString lire(const Main& m, const QString& section, const QString& def) {
     return m.ini.LireIni(app::FichierResultats, section, section, def);
 }
@@ -80,6 +82,14 @@ void ControleVersions(Main& m) {
     m.Frame5->SetVisible(news);
     m.Label27(0).SetVisible(!news);
     m.Label27(1).SetVisible(!news);
+}
+
+bool UpdateLocked(const Main& m) {
+    const QString& last = m.BtN(9).Tag;
+    if (last.isEmpty()) return false;
+    platform::DateValue when = 0;
+    if (!platform::toDate(last, when)) return false;
+    return platform::toDateValue(m.svc.clock->now()) - when < UpdateLockDays;
 }
 
 Suite MiseAJour(Main& m) {

@@ -2,7 +2,7 @@
 // "Mise à Jour": the published results file replaces the local one, then what
 // it announces is read (newer program, newer season data, news, last save).
 
-#include "panel/Dispatcher.h"
+#include "panel/Block.h"
 
 class Main;
 
@@ -16,5 +16,8 @@ Suite MiseAJour(Main& m);
 // question; yes ends the program), a newer season data file (downloaded for
 // the next start), the news banner and the update stamp.
 void ControleVersions(Main& m);
+
+// Whether the update button is within its lock after the last request.
+bool UpdateLocked(const Main& m);
 
 }  // namespace panel

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "platform/HttpDownloader.h"
 #include "platform/Services.h"
 
 namespace platform {
@@ -33,19 +34,6 @@ class SystemClipboard : public Clipboard {
 class SystemPrinter : public Printer {
   public:
     void printLandscape(const QImage& image) override;
-};
-
-class HttpDownloader : public Downloader {
-  public:
-    bool download(const QString& address, const QString& path,
-                  const BodyCheck& accepts = {}) override;
-
-    // A transfer that brings nothing for this long is given up (tests shorten it).
-    void setStallTimeout(int ms) { stallTimeoutMs_ = ms; }
-    int stallTimeout() const { return stallTimeoutMs_; }
-
-  private:
-    int stallTimeoutMs_ = 60000;
 };
 
 class ApplicationLifecycle : public Lifecycle {

@@ -248,4 +248,11 @@ void TableauComplet(Main& m) {
     ClassementGeneral(m);
 }
 
+void recomputeAfterSave(Main& m) {
+    int whole = 0;
+    CalculClassement(m, whole, false);
+    if (!m.Label1->Tag.isEmpty())
+        AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.Label1->Tag))));
+}
+
 }  // namespace standings

@@ -23,6 +23,10 @@ void AfficheForme(Main& m);
 // Draws the evolution arrows of match day J.
 void AfficheEvol(Main& m, int J);
 
+// After a save of the entry grid: the season's standings, and the arrows of
+// the match day shown.
+void recomputeAfterSave(Main& m);
+
 // "Classement Général": the whole season's standings, the arrows of the
 // current match day, the form dots shown.
 void ClassementGeneral(Main& m);

@@ -5,7 +5,6 @@
 #include "clubs/Blasons.h"
 #include "entry/Journee.h"
 #include "forms/Runtime.h"
-#include "panel/Donateurs.h"
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
 #include "standings/Classement.h"

@@ -1,7 +1,6 @@
 #include "standings/Rankings.h"
 
 #include "app/Colours.h"
-#include "panel/Donateurs.h"
 #include "standings/Classement.h"
 #include "standings/Possible.h"
 #include "standings/RankingsCore.h"

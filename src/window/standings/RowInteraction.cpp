@@ -4,7 +4,6 @@
 #include "clubs/Resume.h"
 #include "entry/ClubMatches.h"
 #include "entry/ClubMatchesCore.h"
-#include "panel/Dispatcher.h"
 #include "standings/Classement.h"
 #include "state/Main.h"
 
@@ -93,7 +92,8 @@ void SuiviColonne(Main& m, const forms::TextBox& cell, const QString& column, in
 
 void OuvreFicheEquipe(Main& m, int r) {
     m.BtN(Equipes).Tag = m.Tclass(r).Text();
-    panel::BtN_Click(m, Equipes);
+    // The button's Click: the dispatcher opens the club sheet.
+    Q_EMIT m.BtN(Equipes).clicked();
 }
 
 void wireRowInteraction(Main& m) {

@@ -4,6 +4,7 @@
 
 #include "app/Colours.h"
 #include "app/Pictures.h"
+#include "standings/Classement.h"
 #include "standings/Graphique.h"
 #include "standings/Records.h"
 #include "standings/RowInteraction.h"
@@ -325,6 +326,7 @@ void wireStandings(Main& m) {
     wireRecords(m);
     wireGraphique(m);
     wireRowInteraction(m);
+    QObject::connect(&m, &Main::resultsSaved, &m, [&m] { recomputeAfterSave(m); });
     // Negative points show red, whoever writes the cell.
     m.TPTS.setWiring([](forms::TextBox& box) {
         QObject::connect(&box, &forms::TextBox::changed, &box, [&box] {

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: it owns every control, grouped by the subsystem that fills
 // them, and the window's shared variables. The procedures of each subsystem
-// are free functions over Main, in that subsystem's folder.
+// are free functions over Main, in that subsystem's folder; the window is
+// built and started on the top floor (top/app/Main.cpp).
 
 #include <QWidget>
 #include <array>
@@ -81,6 +82,11 @@ class Main : public QWidget,
   Q_SIGNALS:
     // MouseMove over the window's own background.
     void mouseMoved(int button, int shift, int x, int y);
+    // ValideResultats has written the entry grid: the standings and the match
+    // day's arrows are computed again.
+    void resultsSaved();
+    // The window is closing, not ended from code: the Unload handler runs.
+    void unloading();
 
   protected:
     void closeEvent(QCloseEvent* e) override;

@@ -67,4 +67,8 @@ struct PanelControls {
 // Connects the controls' events to their handlers.
 void wirePanel(Main& m);
 
+// Stops the donors ticker. The standings and the club matches stop it too,
+// so it stands with the ticker rather than in the donors panel.
+inline void StopDefilDon(PanelControls& c) { c.Timer1->SetEnabled(false); }
+
 }  // namespace panel

@@ -27,7 +27,6 @@ namespace panel {
 namespace {
 
 constexpr forms::Bgr Grey = 0xC8C8C8;  // red, green and blue 200
-constexpr double UpdateLockDays = 0.000694;
 
 Suite Quitter(Main& m) {
     m.close();
@@ -206,14 +205,6 @@ void BtN_Click(Main& m, int Index) {
     if (runStage(m, 8, Index)) return;
     if (runStage(m, 9, Index)) return;
     if (Index != 10 && Index != 19 && Index != 29) removeMatchDayButtons(m);
-}
-
-bool UpdateLocked(const Main& m) {
-    const QString& last = m.BtN(9).Tag;
-    if (last.isEmpty()) return false;
-    platform::DateValue when = 0;
-    if (!platform::toDate(last, when)) return false;
-    return platform::toDateValue(m.svc.clock->now()) - when < UpdateLockDays;
 }
 
 namespace {

@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 
+#include "panel/Block.h"
+
 class Main;
 
 namespace panel {
@@ -12,9 +14,6 @@ namespace panel {
 // The BtN Click handler: runs the whole sequence for the button's index, from
 // a click or from code.
 void BtN_Click(Main& m, int Index);
-
-// What a block tells the sequence.
-enum class Suite { Continue, Stop };
 
 struct Block {
     int stage = 8;  // 2..9
@@ -31,8 +30,5 @@ const std::array<Block, 40>& RoutingTable();
 // Connects the label-buttons to the dispatcher, and the hover colours of the
 // buttons and of the backgrounds.
 void wireDispatcher(Main& m);
-
-// Whether the update button is within its lock after the last request.
-bool UpdateLocked(const Main& m);
 
 }  // namespace panel
