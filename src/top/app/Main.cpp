@@ -1,9 +1,13 @@
 #include "state/Main.h"
 
-#include "app/Constants.h"
+#include "app/AppDesign.h"
 #include "app/Favourite.h"
 #include "app/Startup.h"
+#include "clubs/ClubsDesign.h"
+#include "entry/EntryDesign.h"
 #include "panel/Dispatcher.h"
+#include "panel/PanelDesign.h"
+#include "standings/StandingsDesign.h"
 
 Main::Main(const QString& programFolder, const platform::Services& services,
            platform::SettingsStore& store, const QString& name)
@@ -21,12 +25,12 @@ Main::Main(const QString& programFolder, const platform::Services& services,
     SetFormSize(formWidth_, formHeight_);
 
     // Containers first: the command buttons go into the other panels.
-    buildApp(*this);
-    buildEntry(*this);
-    buildStandings(*this);
-    buildClubs(*this);
-    buildPanel(*this);
-    stackStandings();
+    app::buildApp(*this);
+    entry::buildEntry(*this);
+    standings::buildStandings(*this);
+    clubs::buildClubs(*this);
+    panel::buildPanel(*this);
+    standings::stackStandings(*this);
 
     app::wireApp(*this);
     entry::wireEntry(*this);

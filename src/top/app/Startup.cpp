@@ -10,6 +10,7 @@
 #include "app/Pictures.h"
 #include "app/Splach.h"
 #include "clubs/Blasons.h"
+#include "entry/EntryDesign.h"
 #include "entry/JourneeCourante.h"
 #include "forms/Runtime.h"
 #include "panel/Dispatcher.h"
@@ -18,7 +19,6 @@
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
 #include "standings/Classement.h"
-#include "state/EntryControls.h"
 #include "state/Main.h"
 
 namespace app {

@@ -1,10 +1,9 @@
 #pragma once
-// The controls and window state that this subsystem fills.
+// The controls and window state that this subsystem fills. Any panel reads
+// them; app/AppDesign.cpp makes and wires them.
 
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
-
-class Main;
 
 namespace app {
 
@@ -12,12 +11,6 @@ struct AppControls {
     // The title block: the league logo under the edition's title.
     forms::Image* Image6 = nullptr;
     forms::Label* Label8 = nullptr;
-
-    // Makes the controls at their design place and look.
-    void buildApp(Main& m);
 };
-
-// Connects the controls' events to their handlers.
-void wireApp(Main& m);
 
 }  // namespace app

@@ -1,11 +1,10 @@
 #pragma once
-// The controls and window state that this subsystem fills: the club sheet,
-// the club summary box and the crest strip.
+// The controls and window state that this subsystem fills: the club sheet, the
+// club summary box and the crest strip. Any panel reads them;
+// clubs/ClubsDesign.cpp makes and wires them.
 
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
-
-class Main;
 
 namespace clubs {
 
@@ -48,12 +47,6 @@ struct ClubsControls {
     forms::ControlArray<forms::TextBox> CJ2P;
     forms::ControlArray<forms::TextBox> CR2P;
     forms::ControlArray<forms::Label> InfoMP;
-
-    // Makes the controls at their design place and look.
-    void buildClubs(Main& m);
 };
-
-// Connects the controls' events to their handlers.
-void wireClubs(Main& m);
 
 }  // namespace clubs

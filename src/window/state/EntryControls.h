@@ -1,11 +1,10 @@
 #pragma once
-// The controls and window state that this subsystem fills: the entry grid,
-// its title and heads, and the month calendar with the current match day.
+// The controls and window state that this subsystem fills: the entry grid, its
+// title and heads, and the month calendar with the current match day. Any panel
+// reads them; entry/EntryDesign.cpp makes and wires them.
 
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
-
-class Main;
 
 namespace entry {
 
@@ -39,16 +38,6 @@ struct EntryControls {
     forms::Label* Label3 = nullptr;   // month button listed, 11 for none
     forms::CheckBox* Check1 = nullptr;
     forms::Label* Label25 = nullptr;  // current match day
-
-    // Makes the controls at their design place and look.
-    void buildEntry(Main& m);
 };
-
-// Connects the controls' events to their handlers.
-void wireEntry(Main& m);
-
-// Tab goes through the rows in order: the two scores, then the card boxes
-// from left to right. Called once the rows exist.
-void chainTabOrder(Main& m);
 
 }  // namespace entry

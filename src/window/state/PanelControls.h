@@ -1,10 +1,9 @@
 #pragma once
-// The controls and window state that this subsystem fills.
+// The controls and window state that this subsystem fills. Any panel reads
+// them; panel/PanelDesign.cpp makes and wires them.
 
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
-
-class Main;
 
 namespace panel {
 
@@ -59,13 +58,7 @@ struct PanelControls {
     forms::Label* LabEQPref = nullptr;
     forms::ListBox* List6 = nullptr;
     forms::Image* Image9 = nullptr;
-
-    // Makes the controls at their design place and look.
-    void buildPanel(Main& m);
 };
-
-// Connects the controls' events to their handlers.
-void wirePanel(Main& m);
 
 // Stops the donors ticker. The standings and the club matches stop it too,
 // so it stands with the ticker rather than in the donors panel.

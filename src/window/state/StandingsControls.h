@@ -1,13 +1,12 @@
 #pragma once
-// The controls and window state that this subsystem fills.
+// The controls and window state that this subsystem fills. Any panel reads
+// them; standings/StandingsDesign.cpp makes and wires them.
 
 #include <QString>
 #include <array>
 
 #include "forms/ControlArray.h"
 #include "forms/Controls.h"
-
-class Main;
 
 namespace standings {
 
@@ -103,14 +102,6 @@ struct StandingsControls {
     forms::ControlArray<forms::Frame> FraLIM;
     forms::ControlArray<forms::Frame> LinHor;
     forms::CheckBox* Check2 = nullptr;
-
-    // Makes the controls at their design place and look.
-    void buildStandings(Main& m);
-    // Lays the panels over those of the subsystems built after this one.
-    void stackStandings();
 };
-
-// Connects the controls' events to their handlers.
-void wireStandings(Main& m);
 
 }  // namespace standings

@@ -1,4 +1,4 @@
-#include "state/PanelControls.h"
+#include "panel/PanelDesign.h"
 
 #include <QLineEdit>
 
@@ -377,21 +377,21 @@ void buildConfiguration(Main& m) {
 
 }  // namespace
 
-void PanelControls::buildPanel(Main& m) {
-    Frame5 = new forms::Frame(&m);
-    Frame5->Move(720, 2625, 8805, 300);
-    FraCon = new forms::Frame(&m);
-    FraCon->Move(10020, 15, 4590, 3075);
-    FraCon->SetVisible(false);
-    FraDon = new forms::Frame(&m);
-    FraDon->Move(4440, 3390, 5670, 5565);
-    FraDon->SetVisible(false);
-    FraAP = new forms::Frame(&m);
-    FraAP->Move(0, 2925, 9600, 5895);
-    FraAP->SetVisible(false);
-    Frame6 = new forms::Frame(&m);
-    Frame6->Move(4605, 3630, 4965, 3195);
-    Frame6->SetVisible(false);
+void buildPanel(Main& m) {
+    m.Frame5 = new forms::Frame(&m);
+    m.Frame5->Move(720, 2625, 8805, 300);
+    m.FraCon = new forms::Frame(&m);
+    m.FraCon->Move(10020, 15, 4590, 3075);
+    m.FraCon->SetVisible(false);
+    m.FraDon = new forms::Frame(&m);
+    m.FraDon->Move(4440, 3390, 5670, 5565);
+    m.FraDon->SetVisible(false);
+    m.FraAP = new forms::Frame(&m);
+    m.FraAP->Move(0, 2925, 9600, 5895);
+    m.FraAP->SetVisible(false);
+    m.Frame6 = new forms::Frame(&m);
+    m.Frame6->Move(4605, 3630, 4965, 3195);
+    m.Frame6->SetVisible(false);
 
     buildNews(m);
     buildSending(m);

@@ -1,4 +1,4 @@
-#include "state/ClubsControls.h"
+#include "clubs/ClubsDesign.h"
 
 #include <algorithm>
 
@@ -85,7 +85,8 @@ void buildSummary(ClubsControls& c) {
     }
 }
 
-void buildStrip(Main& m, ClubsControls& c) {
+void buildStrip(Main& m) {
+    ClubsControls& c = m;
     c.Frame9 = new forms::Frame(c.Frame10);
     c.Frame9->Move(0, 0, c.Frame10->Width(), StripHeight);
     c.Frame9->SetBackColor(forms::colors::White);
@@ -217,22 +218,22 @@ void buildSheet(ClubsControls& c) {
 
 }  // namespace
 
-void ClubsControls::buildClubs(Main& m) {
-    Frame3 = new forms::Frame(&m);
-    Frame3->Move(10245, 3405, 4305, 2550);
-    Frame3->SetBackColor(forms::colors::White);
-    buildSummary(*this);
+void buildClubs(Main& m) {
+    m.Frame3 = new forms::Frame(&m);
+    m.Frame3->Move(10245, 3405, 4305, 2550);
+    m.Frame3->SetBackColor(forms::colors::White);
+    buildSummary(m);
 
-    Frame10 = new forms::Frame(&m);
-    Frame10->Move(9585, 7335, 2985, 1545);
-    Frame10->SetBackColor(forms::colors::White);
-    buildStrip(m, *this);
+    m.Frame10 = new forms::Frame(&m);
+    m.Frame10->Move(9585, 7335, 2985, 1545);
+    m.Frame10->SetBackColor(forms::colors::White);
+    buildStrip(m);
 
-    FraPlanning = new forms::Frame(&m);
-    FraPlanning->Move(0, 0, 15450, 10140);
-    FraPlanning->SetBackColor(forms::colors::White);
-    FraPlanning->SetVisible(false);
-    buildSheet(*this);
+    m.FraPlanning = new forms::Frame(&m);
+    m.FraPlanning->Move(0, 0, 15450, 10140);
+    m.FraPlanning->SetBackColor(forms::colors::White);
+    m.FraPlanning->SetVisible(false);
+    buildSheet(m);
 }
 
 void wireClubs(Main& m) {

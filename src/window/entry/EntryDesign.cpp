@@ -1,4 +1,4 @@
-#include "state/EntryControls.h"
+#include "entry/EntryDesign.h"
 
 #include "app/Colours.h"
 #include "app/Pictures.h"
@@ -31,103 +31,103 @@ forms::TextBox* cardBox(QWidget* parent, int left, forms::Bgr back) {
 
 }  // namespace
 
-void EntryControls::buildEntry(Main& m) {
-    Label1 = new forms::Label(&m);
-    Label1->Move(3390, 0, 6585, 255);
-    Label1->SetAlignment(forms::Align::Center);
-    Label1->SetFont(BoldTitle);
-    Label1->SetTransparent(true);
+void buildEntry(Main& m) {
+    m.Label1 = new forms::Label(&m);
+    m.Label1->Move(3390, 0, 6585, 255);
+    m.Label1->SetAlignment(forms::Align::Center);
+    m.Label1->SetFont(BoldTitle);
+    m.Label1->SetTransparent(true);
 
-    Frame1 = new forms::Frame(&m);
-    Frame1->Move(4545, 270, 4980, 8865);
-    Frame1->SetBackColor(forms::colors::White);
+    m.Frame1 = new forms::Frame(&m);
+    m.Frame1->Move(4545, 270, 4980, 8865);
+    m.Frame1->SetBackColor(forms::colors::White);
 
     // Row 0, made in the order the start-up makes the other rows, so that the
     // card boxes lie over the name boxes and each yellow box over its red one.
-    forms::TextBox& nm = Nm.add(0, box(Frame1, 2250, 645, forms::Align::Center));
+    forms::TextBox& nm = m.Nm.add(0, box(m.Frame1, 2250, 645, forms::Align::Center));
     nm.SetVisible(false);
 
-    auto* info = new forms::Label(Frame1);
+    auto* info = new forms::Label(m.Frame1);
     info->Move(3450, 15, 1485, 285);
     info->SetTransparent(true);
     info->SetFont(forms::FontSpec{QStringLiteral("MS Sans Serif"), 9.75, false, true});
     info->SetCaption(QStringLiteral("Retour"));
-    InfoM.add(0, info);
+    m.InfoM.add(0, info);
 
-    forms::TextBox& t1 = T1.add(0, box(Frame1, 15, 1410, forms::Align::Right));
+    forms::TextBox& t1 = m.T1.add(0, box(m.Frame1, 15, 1410, forms::Align::Right));
     t1.SetLocked(true);
     t1.SetMousePointer(app::handCursor());
-    R1.add(0, box(Frame1, 1410, 315, forms::Align::Center));
-    forms::TextBox& t2 = T2.add(0, box(Frame1, 2040, 1410, forms::Align::Left));
+    m.R1.add(0, box(m.Frame1, 1410, 315, forms::Align::Center));
+    forms::TextBox& t2 = m.T2.add(0, box(m.Frame1, 2040, 1410, forms::Align::Left));
     t2.SetLocked(true);
     t2.SetMousePointer(app::handCursor());
-    R2.add(0, box(Frame1, 1740, 315, forms::Align::Center));
-    CR1.add(0, cardBox(Frame1, 15, Red));
-    CR2.add(0, cardBox(Frame1, 3270, Red));
-    CJ1.add(0, cardBox(Frame1, 180, Yellow));
-    CJ2.add(0, cardBox(Frame1, 3105, Yellow));
+    m.R2.add(0, box(m.Frame1, 1740, 315, forms::Align::Center));
+    m.CR1.add(0, cardBox(m.Frame1, 15, Red));
+    m.CR2.add(0, cardBox(m.Frame1, 3270, Red));
+    m.CJ1.add(0, cardBox(m.Frame1, 180, Yellow));
+    m.CJ2.add(0, cardBox(m.Frame1, 3105, Yellow));
 
     const QString heads[] = {QStringLiteral("Domicile"), QStringLiteral("Extérieur")};
     const int headLefts[] = {15, 2040};
     for (int k = 0; k < 2; ++k) {
-        auto* head = new forms::Label(Frame1);
+        auto* head = new forms::Label(m.Frame1);
         head->Move(headLefts[k], 2295, 1410, 225);
         head->SetAlignment(forms::Align::Center);
         head->SetTransparent(true);
         head->SetCaption(heads[k]);
         head->SetVisible(false);
-        Label27.add(k, head);
+        m.Label27.add(k, head);
     }
 
-    List1 = new forms::ListBox(&m);
-    List1->Move(0, 0, 1215, 450);
-    List1->SetVisible(false);
+    m.List1 = new forms::ListBox(&m);
+    m.List1->Move(0, 0, 1215, 450);
+    m.List1->SetVisible(false);
 
     // Month calendar.
-    Frame2 = new forms::Frame(&m);
-    Frame2->Move(10020, 15, 4590, 3075);
-    Frame2->SetBackColor(forms::colors::White);
+    m.Frame2 = new forms::Frame(&m);
+    m.Frame2->Move(10020, 15, 4590, 3075);
+    m.Frame2->SetBackColor(forms::colors::White);
 
-    auto* month = new forms::Label(Frame2);
+    auto* month = new forms::Label(m.Frame2);
     month->Move(2595, 60, 1950, 240);
     month->SetAlignment(forms::Align::Center);
     month->SetFont(BoldTitle);
     month->SetBackColor(colours::ButtonNormal);
     month->SetForeColor(Yellow);
     month->SetMousePointer(app::handCursor());
-    LabMois.add(0, month);
+    m.LabMois.add(0, month);
 
     const int dayTops[] = {630, 900, 1170, 1440, 1710, 1980};
     for (int j = 0; j < 6; ++j) {
-        auto* day = new forms::Label(Frame2);
+        auto* day = new forms::Label(m.Frame2);
         day->Move(45, dayTops[j], 2490, 285);
         day->SetBorder(true);
         day->SetAlignment(forms::Align::Center);
         day->SetFont(BoldTitle);
         day->SetMousePointer(app::handCursor());
         day->SetVisible(false);
-        Label2.add(j, day);
+        m.Label2.add(j, day);
     }
 
-    Label26 = new forms::Label(Frame2);
-    Label26->Move(30, 2025, 2595, 600);
-    Label26->SetTransparent(true);
-    Label26->SetCaption(QStringLiteral("Nombre de buts dans la journée: "));
+    m.Label26 = new forms::Label(m.Frame2);
+    m.Label26->Move(30, 2025, 2595, 600);
+    m.Label26->SetTransparent(true);
+    m.Label26->SetCaption(QStringLiteral("Nombre de buts dans la journée: "));
 
-    Check1 = new forms::CheckBox(Frame2);
-    Check1->Move(3270, 2235, 1215, 255);
-    Check1->SetCaption(QStringLiteral("Verrouillé"));
-    Check1->SetVisible(false);
+    m.Check1 = new forms::CheckBox(m.Frame2);
+    m.Check1->Move(3270, 2235, 1215, 255);
+    m.Check1->SetCaption(QStringLiteral("Verrouillé"));
+    m.Check1->SetVisible(false);
 
-    Label3 = new forms::Label(Frame2);
-    Label3->Move(3705, 2580, 465, 315);
-    Label3->SetCaption(QStringLiteral("11"));
-    Label3->SetVisible(false);
+    m.Label3 = new forms::Label(m.Frame2);
+    m.Label3->Move(3705, 2580, 465, 315);
+    m.Label3->SetCaption(QStringLiteral("11"));
+    m.Label3->SetVisible(false);
 
-    Label25 = new forms::Label(Frame2);
-    Label25->Move(3165, 2580, 465, 315);
-    Label25->SetCaption(QStringLiteral("40"));
-    Label25->SetVisible(false);
+    m.Label25 = new forms::Label(m.Frame2);
+    m.Label25->Move(3165, 2580, 465, 315);
+    m.Label25->SetCaption(QStringLiteral("40"));
+    m.Label25->SetVisible(false);
 }
 
 void chainTabOrder(Main& m) {

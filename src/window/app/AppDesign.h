@@ -1,0 +1,15 @@
+#pragma once
+// Making the controls of this subsystem and wiring their events: what the top
+// floor calls once, when it builds the window.
+
+class Main;
+
+namespace app {
+
+// Makes the controls at their design place and look.
+void buildApp(Main& m);
+
+// Connects the controls' events to their handlers.
+void wireApp(Main& m);
+
+}  // namespace app

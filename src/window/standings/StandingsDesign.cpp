@@ -1,0 +1,342 @@
+#include "standings/StandingsDesign.h"
+
+#include <array>
+
+#include "app/Colours.h"
+#include "app/Pictures.h"
+#include "standings/Classement.h"
+#include "standings/Graphique.h"
+#include "standings/Records.h"
+#include "standings/RowInteraction.h"
+#include "state/Main.h"
+
+namespace standings {
+
+namespace {
+
+using forms::colors::DarkBlue;
+using forms::colors::Navy;
+constexpr forms::Bgr DarkRed = 0x0000C0;
+
+constexpr int RowTop = 3525;       // row 0 of the main table, on the window
+constexpr int DetailRowTop = 570;  // row 0 of the home/away table, in Frame7
+constexpr int CellHeight = 285;
+
+const forms::FontSpec Bold975{QStringLiteral("MS Sans Serif"), 9.75, true};
+const forms::FontSpec Bold825{QStringLiteral("MS Sans Serif"), 8.25, true};
+const forms::FontSpec Bold12{QStringLiteral("MS Sans Serif"), 12, true};
+
+// A statistic or name cell: read-only, centred, with the arrow pointer
+// whatever the edit box would show.
+forms::TextBox* cell(QWidget* parent, int left, int top, int width, forms::Bgr back) {
+    auto* box = new forms::TextBox(parent);
+    box->Move(left, top, width, CellHeight);
+    box->SetLocked(true);
+    box->SetAlignment(forms::Align::Center);
+    box->SetMousePointer(QCursor(Qt::ArrowCursor));
+    box->SetBackColor(back);
+    return box;
+}
+
+forms::Label* label(QWidget* parent, const QString& caption, int left, int top, int width,
+                    int height) {
+    auto* l = new forms::Label(parent);
+    l->Move(left, top, width, height);
+    l->SetCaption(caption);
+    return l;
+}
+
+// A column head: centred over its column, the table showing through.
+forms::Label* head(QWidget* parent, const QString& caption, int left, int top, int width,
+                   int height) {
+    forms::Label* l = label(parent, caption, left, top, width, height);
+    l->SetAlignment(forms::Align::Center);
+    l->SetTransparent(true);
+    return l;
+}
+
+forms::Frame* frame(QWidget* parent, int left, int top, int width, int height, forms::Bgr back) {
+    auto* f = new forms::Frame(parent);
+    f->Move(left, top, width, height);
+    f->SetBackColor(back);
+    return f;
+}
+
+forms::Image* image(QWidget* parent, int left, int top, int width, int height) {
+    auto* i = new forms::Image(parent);
+    // Keeps the designed box whatever the size of the picture it is given.
+    i->SetStretch(true);
+    i->Move(left, top, width, height);
+    return i;
+}
+
+}  // namespace
+
+void buildStandings(Main& m) {
+    // Table title and leader box.
+    m.Label12 = label(&m, QString(), 570, 2670, 7000, 375);
+    m.Label12->SetFont(Bold12);
+    m.Label12->SetForeColor(DarkBlue);
+    m.Label12->SetAlignment(forms::Align::Center);
+    m.Label12->SetTransparent(true);
+
+    m.Label9 = label(&m, QStringLiteral("Premier:"), 105, 1335, 1815, 795);
+    m.Label9->SetFont(Bold12);
+    m.Label9->SetForeColor(DarkBlue);
+    m.Label9->SetAlignment(forms::Align::Right);
+    m.Image1 = image(&m, 2550, 1290, 1005, 885);
+
+    // Bar of matches played, over the calendar panel.
+    m.Picture1 = frame(&m, 10065, 75, 2490, 450, forms::colors::White);
+    m.Picture1->SetBorder(true);
+    m.Label5 = label(m.Picture1, QString(), -15, 0, 15, 210);
+    m.Label5->SetBackColor(0xC00000);
+    m.Line1 = new forms::Line(m.Picture1);
+    m.Line1->SetPoints(-100, 210, 2500, 210);
+    m.Label6 = head(m.Picture1, QStringLiteral("Matches joués"), 45, 225, 2385, 195);
+    m.Label6->SetForeColor(DarkBlue);
+
+    // Season totals line, in the calendar panel.
+    m.Label19 = label(m.Frame2, QStringLiteral("Nombre de buts total: "), 45, 2610, 2505, 420);
+    m.Label19->SetTransparent(true);
+
+    // Main table: heads, then row 0 in the order the start-up copies a row,
+    // the rank number and the arrow in front of the name.
+    m.Label4.add(0, head(&m, QStringLiteral("Equipe"), 330, 3285, 1095, 225));
+    m.Label4.add(1, head(&m, QStringLiteral("Points"), 1290, 3285, 555, 225));
+    m.Label4.add(2, head(&m, QStringLiteral("Delta"), 1710, 3285, 585, 225));
+    m.Label4.add(3, head(&m, QStringLiteral("Pour"), 2130, 3285, 555, 225));
+    m.Label4.add(4, head(&m, QStringLiteral("Contre"), 2520, 3285, 555, 225));
+    m.Label4.add(5, head(&m, QStringLiteral("Matches Joués"), 2865, 3105, 825, 405));
+    m.Label4.add(6, head(&m, QStringLiteral("Fair Play"), 3495, 3105, 555, 405));
+    m.Label4.add(24, head(&m, QStringLiteral("Buts"), 2145, 3090, 900, 195));
+
+    m.Tclass.add(0, cell(&m, 300, RowTop, 1200, forms::colors::White));
+    m.MJ.add(0, cell(&m, 2985, RowTop, 495, forms::colors::White));
+    m.FP.add(0, cell(&m, 3465, RowTop, 495, forms::colors::White));
+    forms::Label& rank = m.LabClass.add(0, label(&m, QStringLiteral("1"), 90, 3570, 225, 255));
+    rank.SetTransparent(true);
+    forms::Image& arrow = m.ImEvol.add(0, image(&m, 0, 3615, 120, 120));
+    m.TPTS.add(0, cell(&m, 1485, RowTop, 360, forms::colors::White));
+    m.TDelta.add(0, cell(&m, 1830, RowTop, 390, forms::colors::White));
+    m.TBP.add(0, cell(&m, 2205, RowTop, 405, colours::GoalsForColumn));
+    m.TBC.add(0, cell(&m, 2595, RowTop, 405, colours::GoalsAgainstColumn));
+    rank.ZOrder();
+    arrow.ZOrder();
+
+    // The arrows' pictures: rise, fall, no change.
+    for (int k = 0; k <= 2; ++k) {
+        forms::Image& picture = m.Image11.add(k, new forms::Image(&m));
+        picture.Move(15 + 150 * k, 3135, 120, 120);
+        picture.SetPicture(app::arrowPicture(k));
+        picture.SetVisible(false);
+    }
+
+    // Home/away table.
+    m.Frame7 = frame(&m, 3960, 2955, 5565, 5910, forms::colors::White);
+    m.Label4.add(7, head(m.Frame7, QStringLiteral("Buts"), 0, -15, 2025, 195));
+    m.Label4.add(8, head(m.Frame7, QStringLiteral("Pour"), 30, 180, 1005, 195));
+    m.Label4.add(9, head(m.Frame7, QStringLiteral("Contres"), 900, 180, 1005, 195));
+    m.Label4.add(10, head(m.Frame7, QStringLiteral("Points"), 1875, 180, 1005, 195));
+    m.Label4.add(11, head(m.Frame7, QStringLiteral("Matches"), 3075, -15, 2055, 195));
+    m.Label4.add(12, head(m.Frame7, QStringLiteral("Gagnés"), 2955, 150, 1005, 195));
+    m.Label4.add(13, head(m.Frame7, QStringLiteral("Perdus"), 3885, 180, 1005, 195));
+    m.Label4.add(14, head(m.Frame7, QStringLiteral("Nuls"), 4800, 360, 555, 270));
+    struct Pair {
+        int index;
+        const char* caption;
+        int left;
+    };
+    const std::array<Pair, 10> homeAway{{{15, "Dom", 30},
+                                         {16, "Ext", 480},
+                                         {17, "Dom", 930},
+                                         {18, "Ext", 1425},
+                                         {19, "Dom", 1890},
+                                         {20, "Ext", 2370},
+                                         {21, "Dom", 2910},
+                                         {22, "Ext", 3360},
+                                         {23, "Dom", 3840},
+                                         {25, "Ext", 4305}}};
+    for (const Pair& p : homeAway)
+        m.Label4.add(p.index,
+                     head(m.Frame7, QString::fromLatin1(p.caption), p.left, 360, 555, 270));
+
+    m.TBPD.add(0, cell(m.Frame7, -15, DetailRowTop, 495, colours::GoalsForColumn));
+    m.TBPE.add(0, cell(m.Frame7, 465, DetailRowTop, 495, colours::GoalsForColumn));
+    m.TBCD.add(0, cell(m.Frame7, 945, DetailRowTop, 495, colours::GoalsAgainstColumn));
+    m.TBCE.add(0, cell(m.Frame7, 1425, DetailRowTop, 495, colours::GoalsAgainstColumn));
+    m.TPD.add(0, cell(m.Frame7, 1905, DetailRowTop, 525, forms::colors::White));
+    m.TPE.add(0, cell(m.Frame7, 2415, DetailRowTop, 495, forms::colors::White));
+    m.TMD.add(0, cell(m.Frame7, 2895, DetailRowTop, 495, colours::GoalsForColumn));
+    m.TME.add(0, cell(m.Frame7, 3375, DetailRowTop, 495, colours::GoalsForColumn));
+    m.TMpD.add(0, cell(m.Frame7, 3855, DetailRowTop, 495, colours::GoalsAgainstColumn));
+    m.TMpE.add(0, cell(m.Frame7, 4335, DetailRowTop, 495, colours::GoalsAgainstColumn));
+    m.TMN.add(0, cell(m.Frame7, 4815, DetailRowTop, 495, colours::DrawsColumn));
+
+    // Reachable places column, over the goals columns when shown.
+    m.LabPosPoss = label(&m, QStringLiteral("Classement  encore accessible"), 2190, 2910, 855, 615);
+    m.LabPosPoss->SetForeColor(forms::colors::Red);
+    m.LabPosPoss->SetAlignment(forms::Align::Center);
+    m.LabPosPoss->SetVisible(false);
+    m.TpoT.add(0, cell(&m, 2205, RowTop, 795, forms::colors::White)).SetVisible(false);
+
+    // Second-club lock, under the status line.
+    m.Check2 = new forms::CheckBox(&m);
+    m.Check2->Move(300, 8595, 4095, 255);
+    m.Check2->SetCaption(QStringLiteral("Verrouiller (Recherche d'une deuxième équipe)"));
+    m.Check2->SetVisible(false);
+
+    // Status line.
+    m.Frame11 = frame(&m, 300, 8610, 9165, 250, forms::colors::White);
+    m.Shape3 = new forms::Shape(m.Frame11);
+    m.Shape3->Move(0, 0, 9165, 250);
+    m.Shape3->SetKind(forms::ShapeKind::RoundedRectangle);
+    m.Shape3->SetFillColor(0x80FFFF);
+    m.Shape3->SetFilled(true);
+    m.Label28 = head(m.Frame11, QString(), 0, 15, 8970, 285);
+
+    // Form dots, with their legend at the top.
+    m.Frame12 = frame(&m, 9300, 3120, 915, 7425, forms::colors::White);
+    m.Frame12->SetVisible(false);
+    struct Legend {
+        int index;
+        const char* caption;
+        forms::Bgr color;
+        int left;
+    };
+    const std::array<Legend, 3> legend{
+        {{0, "G", 0x00FF00, 15}, {2, "N", 0xF0F0F0, 315}, {1, "P", 0x8080FF, 615}}};
+    for (const Legend& g : legend) {
+        forms::Shape& dot = m.ShaFormeex.add(g.index, new forms::Shape(m.Frame12));
+        dot.Move(g.left, 180, 150, 150);
+        dot.SetKind(forms::ShapeKind::Circle);
+        dot.SetFillColor(g.color);
+        dot.SetFilled(true);
+        forms::Label& caption = m.LabFormeex.add(
+            g.index, label(m.Frame12, QString::fromLatin1(g.caption), g.left + 165, 150, 135, 210));
+        caption.SetTransparent(true);
+    }
+    for (int j = 0; j < 5; ++j) {
+        forms::Shape& dot = m.ShaForme.add(j, new forms::Shape(m.Frame12));
+        dot.Move(150 * j, 450, 150, 150);
+        dot.SetKind(forms::ShapeKind::Circle);
+        dot.SetFilled(true);
+        dot.SetVisible(false);
+    }
+
+    // Match-day button 1; the others are copies made when the column opens.
+    forms::Label& day = m.Label10.add(1, label(&m, QStringLiteral("1"), 9660, 300, 345, 225));
+    day.SetBackColor(Navy);
+    day.SetForeColor(forms::colors::Yellow);
+    day.SetFont(Bold825);
+    day.SetAlignment(forms::Align::Center);
+    day.SetMousePointer(app::handCursor());
+    day.SetVisible(false);
+
+    // Rankings menu, over the summary box.
+    m.Frame8 = frame(&m, 10245, 3405, 4305, 2895, forms::colors::White);
+    m.Frame8->SetVisible(false);
+    m.Image5 = image(m.Frame8, 1470, 0, 2385, 2370);
+
+    // The sorters, never shown at design.
+    m.List3 = new forms::ListBox(&m);
+    m.List3->Move(10245, 10485, 3510, 4155);
+    m.List3->SetSorted(true);
+    m.List3->SetVisible(false);
+    m.List2 = new forms::ListBox(&m);
+    m.List2->Move(13860, 10485, 3510, 4155);
+    m.List2->SetSorted(true);
+    m.List2->SetVisible(false);
+
+    // Records panel.
+    m.FraPlus = frame(&m, 3960, 0, 5985, 2910, forms::colors::ButtonFace);
+    m.FraPlus->SetVisible(false);
+    struct Record {
+        const char* title;
+        int top;
+        int width;
+        int height;
+    };
+    const std::array<Record, 6> records{{{"Le plus de buts marqués:", -15, 5190, 240},
+                                         {"La plus grande différence de buts:", 405, 5190, 240},
+                                         {"Le plus de cartons pris:", 825, 5835, 480},
+                                         {"Le plus de buts en une journée:", 1485, 4500, 270},
+                                         {"Le plus de matches sans défaite:", 1995, 5190, 240},
+                                         {"Le plus de matches sans victoire:", 2415, 4545, 240}}};
+    for (int k = 0; k < int(records.size()); ++k) {
+        const Record& r = records[std::size_t(k)];
+        forms::Label& title =
+            m.Label23.add(k, label(m.FraPlus, QString::fromUtf8(r.title), 105, r.top, 5190, 240));
+        title.SetFont(Bold975);
+        title.SetForeColor(DarkRed);
+        title.SetTransparent(true);
+        forms::Label& value =
+            m.LesPlus.add(k, label(m.FraPlus, QString(), 105, r.top + 210, r.width, r.height));
+        value.SetFont(Bold975);
+        value.SetForeColor(DarkBlue);
+        value.SetTransparent(true);
+    }
+
+    // Cards report.
+    m.Text4 = new forms::TextArea(&m);
+    m.Text4->Move(9555, 3450, 3045, 5745);
+    m.Text4->SetScrollBars(forms::ScrollBars::Vertical);
+    m.Text4->SetVisible(false);
+
+    // Tracking aid: column bars parked out of view, row lines above the view.
+    for (int k = 0; k <= 3; ++k) {
+        const bool detail = k < 2;
+        forms::Frame& bar =
+            m.FraLIM.add(k, frame(detail ? static_cast<QWidget*>(m.Frame7) : &m, -10000,
+                                  detail ? DetailRowTop : RowTop, 45, 5035, DarkRed));
+        bar.SetVisible(false);
+    }
+    for (int k = 0; k <= 1; ++k) m.LinHor.add(k, frame(&m, 300, -1000, 8975, 30, DarkRed));
+
+    // Rank-evolution graph, over the whole window when shown.
+    m.Frame4 = frame(&m, -1500, -810, 16455, 10605, forms::colors::White);
+    m.Frame4->SetVisible(false);
+    m.Label13 = label(m.Frame4, QString(), 1890, 1005, 11205, 540);
+    m.Label13->SetFont(forms::FontSpec{QStringLiteral("MS Sans Serif"), 13.5, true});
+    m.Label13->SetForeColor(Navy);
+    m.Label13->SetTransparent(true);
+    m.Image4 = image(m.Frame4, 1905, 1530, 1710, 1380);
+    m.Image7 = image(m.Frame4, 13665, 975, 2385, 2370);
+    m.List4 = new forms::ListBox(m.Frame4);
+    m.List4->Move(1680, 4605, 1095, 4125);
+    m.Picture2 = frame(m.Frame4, 2850, 8775, 13245, 150, forms::colors::White);
+    forms::Label& bar =
+        m.LabGraph.add(0, label(m.Frame4, QStringLiteral("1"), 3030, -1800, 280, 150));
+    bar.SetBackColor(DarkBlue);
+    bar.SetForeColor(forms::colors::Yellow);
+    bar.SetFont(Bold825);
+    bar.SetAlignment(forms::Align::Center);
+    m.LabJR.add(0, head(m.Frame4, QStringLiteral("1"), 3030, 8955, 285, 195));
+    m.Check3 = new forms::CheckBox(m.Frame4);
+    m.Check3->Move(1680, 9360, 2565, 195);
+    m.Check3->SetCaption(QStringLiteral("Voir aussi les matches simulés"));
+}
+
+void stackStandings(Main& m) {
+    // The menu covers the summary box, the form dots the crest strip, and the
+    // cards report the command column, all built after this subsystem.
+    m.Frame8->ZOrder();
+    m.Frame12->ZOrder();
+    m.Text4->ZOrder();
+}
+
+void wireStandings(Main& m) {
+    wireRecords(m);
+    wireGraphique(m);
+    wireRowInteraction(m);
+    QObject::connect(&m, &Main::resultsSaved, &m, [&m] { recomputeAfterSave(m); });
+    // Negative points show red, whoever writes the cell.
+    m.TPTS.setWiring([](forms::TextBox& box) {
+        QObject::connect(&box, &forms::TextBox::changed, &box, [&box] {
+            box.SetForeColor(box.Text().contains(QLatin1Char('-')) ? forms::colors::Red
+                                                                   : forms::colors::Black);
+        });
+    });
+}
+
+}  // namespace standings
