@@ -1,7 +1,6 @@
 #include "panel/SendingCore.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 #include <charconv>
 #include <cmath>
@@ -9,6 +8,7 @@
 #include "app/Constants.h"
 #include "panel/UpdateCore.h"
 #include "platform/Dates.h"
+#include "platform/Files.h"
 #include "platform/Numbers.h"
 
 namespace panel {
@@ -113,15 +113,7 @@ bool makeDatedBackup(const QString& folder, const QDateTime& now) {
     if (source.error() != QFileDevice::NoError) return false;
     // Written beside it, then renamed over it: the copy of the same day goes
     // only once the new one is whole.
-    QSaveFile copy(folder + u'/' + backupName(now));
-    // Unbuffered: a write that fails must fail here; QSaveFile does not count a
-    // failed flush at commit, and would put a short file in place.
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (copy.write(content) != content.size()) {
-        copy.cancelWriting();
-        return false;
-    }
-    return copy.commit();
+    return platform::replaceFile(folder + u'/' + backupName(now), content);
 }
 
 }  // namespace panel

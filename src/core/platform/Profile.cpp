@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringView>
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -432,15 +432,7 @@ bool writePrivateProfileStrings(const std::vector<ProfileEntry>& entries, const 
         text += l.text;
         text += l.eol;
     }
-    const QByteArray bytes = toWindows1252(text);
-
-    QSaveFile out(file);
-    // Unbuffered: a buffered write fails only in the flush at commit, which
-    // QSaveFile does not count as a failed write; the short new file would
-    // then replace the old one.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-    if (out.write(bytes) != bytes.size()) out.cancelWriting();
-    return out.commit();
+    return replaceFile(file, toWindows1252(text));
 }
 
 }  // namespace platform

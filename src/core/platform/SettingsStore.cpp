@@ -6,11 +6,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <limits>
 #include <utility>
 
+#include "platform/Files.h"
 #include "platform/Profile.h"
 
 namespace platform {
@@ -74,10 +74,7 @@ QByteArray makeKey(const QString& path) {
     QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
     crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(key.data()));
     if (!prepareOwnerOnly(path)) return {};
-    QSaveFile f(path);
-    // Unbuffered: a failed write must fail here, not in the flush at commit.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || f.write(key) != key.size() ||
-        !f.commit()) {
+    if (!replaceFile(path, key)) {
         sodium_memzero(key.data(), size_t(key.size()));
         return {};
     }

@@ -6,6 +6,7 @@
 #include "clubs/Blasons.h"
 #include "clubs/Resume.h"
 #include "clubs/Sheet.h"
+#include "forms/Design.h"
 #include "state/Main.h"
 
 namespace clubs {
@@ -21,14 +22,6 @@ constexpr int StripHeight = 1500;
 
 forms::FontSpec sansBold(double size) {
     return forms::FontSpec{QStringLiteral("MS Sans Serif"), size, true};
-}
-
-forms::Label* label(QWidget* parent, int left, int top, int width, int height,
-                    const QString& caption) {
-    auto* l = new forms::Label(parent);
-    l->Move(left, top, width, height);
-    l->SetCaption(caption);
-    return l;
 }
 
 forms::TextBox* rowBox(QWidget* parent, int left, int width, forms::Align align) {
@@ -68,7 +61,8 @@ void buildSummary(ClubsControls& c) {
         {4, 60, 2250, "Matches Nuls:"},
     };
     for (const Line& line : lines) {
-        forms::Label* l = label(box, line.left, line.top, 0, 0, QString::fromUtf8(line.caption));
+        forms::Label* l =
+            forms::label(box, line.left, line.top, 0, 0, QString::fromUtf8(line.caption));
         l->SetTransparent(true);
         l->SetForeColor(SummaryText);
         l->SetFont(sansBold(line.index == 5 ? 13.5 : 9.75));
@@ -115,7 +109,7 @@ void buildSheet(ClubsControls& c) {
     c.Image13 = new forms::Image(sheet);
     c.Image13->Move(180, 405, 1305, 1620);
 
-    forms::Label* name = label(sheet, 1995, 360, 5940, 615, QStringLiteral("Equipe..."));
+    forms::Label* name = forms::label(sheet, 1995, 360, 5940, 615, QStringLiteral("Equipe..."));
     name->SetFont(sansBold(24));
     name->SetForeColor(Navy);
     name->SetTransparent(true);
@@ -141,7 +135,7 @@ void buildSheet(ClubsControls& c) {
         const forms::Bgr colours[] = {0x00FF00, 0xE0E0E0, 0x0000FF};
         forms::ControlArray<forms::Label>* segments[] = {&c.LabVic, &c.LabNUL, &c.LabDEF};
         for (int s = 0; s < 3; ++s) {
-            forms::Label* segment = label(bar, -10, -150, 10, 495, QString());
+            forms::Label* segment = forms::label(bar, -10, -150, 10, 495, QString());
             segment->SetBackColor(colours[s]);
             segment->SetAlignment(forms::Align::Center);
             segment->SetWordWrap(s == 0);  // the wins' segment alone wraps
@@ -169,7 +163,8 @@ void buildSheet(ClubsControls& c) {
         {12, 11625, 3960, 2910, "% par match", forms::Align::Right},
     };
     for (const Text& t : titles) {
-        forms::Label* l = label(sheet, t.left, t.top, t.width, 345, QString::fromUtf8(t.caption));
+        forms::Label* l =
+            forms::label(sheet, t.left, t.top, t.width, 345, QString::fromUtf8(t.caption));
         l->SetFont(sansBold(12));
         l->SetAlignment(t.align);
         if (t.index == 5) {
@@ -204,7 +199,7 @@ void buildSheet(ClubsControls& c) {
     t2.SetLocked(true);
     t2.SetMousePointer(app::handCursor());
 
-    auto* info = label(sheet, 5625, 1905, 1485, 285, QString());
+    auto* info = forms::label(sheet, 5625, 1905, 1485, 285, QString());
     info->SetFont(forms::FontSpec{QStringLiteral("MS Sans Serif"), 9.75, false, true});
     info->SetTransparent(true);
     info->SetVisible(false);

@@ -15,7 +15,6 @@ using forms::colors::Red;
 using forms::colors::White;
 constexpr forms::Bgr ClubColour = 0x80FF80;
 constexpr forms::Bgr FavouriteColour = 0x00FFFF;
-constexpr int MainTableWidth = 3645;
 
 void setChanged(forms::TextBox& box, const QString& text) {
     if (box.Text() != text) box.SetText(text);
@@ -78,7 +77,7 @@ void AfficheMatchesEquipe(Main& m, const QString& club) {
     // Club mode: the grid's 38 rows, no home/away table over them.
     m.Frame7->SetVisible(false);
     clubs::hideFormDots(m);
-    for (int k : {0, 1}) m.LinHor(k).SetWidth(MainTableWidth);
+    standings::fitRowLines(m, false);
     m.Label26->SetCaption(QString());
     m.Label1->Tag.clear();
 

@@ -17,7 +17,6 @@ namespace {
 using forms::colors::Black;
 using forms::colors::White;
 using forms::colors::Yellow;
-constexpr int BothTablesWidth = 8975;
 
 const QString NoRecord = QStringLiteral("|||||||");
 
@@ -85,8 +84,7 @@ void AfficheJournee(Main& m, int J) {
     m.Frame8->SetVisible(false);
     m.FraPlus->SetVisible(false);
     m.Frame7->SetVisible(true);
-    for (int k : {0, 1})
-        if (m.LinHor.exists(k)) m.LinHor(k).SetWidth(BothTablesWidth);
+    standings::fitRowLines(m, true);
 
     // 2. Every row empty and hidden.
     resetRows(m);

@@ -40,14 +40,14 @@ Suite APropos(Main& m) {
     StopDefilDon(m);
     m.FraAP->SetVisible(true);
     m.FraAP->ZOrder();
-    fitRowLines(m, false);
+    standings::fitRowLines(m, false);
     return Suite::Continue;
 }
 
 Suite FermerAPropos(Main& m) {
     m.FraAP->SetVisible(false);
     m.Frame12->SetVisible(true);
-    fitRowLines(m, m.Frame7->Visible());
+    standings::fitRowLines(m, m.Frame7->Visible());
     return Suite::Continue;
 }
 

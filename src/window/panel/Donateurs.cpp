@@ -14,9 +14,6 @@ namespace panel {
 
 namespace {
 
-constexpr int MainTableWidth = 3645;
-constexpr int BothTablesWidth = 8975;
-
 const QString Shown = QStringLiteral("True");
 const QString Hidden = QStringLiteral("False");
 
@@ -26,15 +23,10 @@ QString localList(const Main& m) { return m.ini.path(FichierDonateurs); }
 void giveFrame7Back(Main& m) {
     if (m.FraDon->Tag == Shown || m.FraDon->Tag == Hidden)
         m.Frame7->SetVisible(m.FraDon->Tag == Shown);
-    fitRowLines(m, m.Frame7->Visible());
+    standings::fitRowLines(m, m.Frame7->Visible());
 }
 
 }  // namespace
-
-void fitRowLines(Main& m, bool withFrame7) {
-    for (int k : {0, 1})
-        if (m.LinHor.exists(k)) m.LinHor(k).SetWidth(withFrame7 ? BothTablesWidth : MainTableWidth);
-}
 
 void ChargeDonateurs(Main& m) {
     const QString local = localList(m);
@@ -79,7 +71,7 @@ Suite Partenaires(Main& m) {
         m.FraDon->Tag = m.Frame7->Visible() ? Shown : Hidden;
         m.FraDon->SetVisible(true);
         m.Frame7->SetVisible(false);
-        fitRowLines(m, false);
+        standings::fitRowLines(m, false);
         forms::DoEvents();
         if (m.RunOver()) return Suite::Stop;
         ChargeDonateurs(m);

@@ -27,10 +27,6 @@ Suite Partenaires(Main& m);
 // Block 17, its "Fermer".
 Suite FermerPartenaires(Main& m);
 
-// The tracking aid's row lines span the main table alone, or with Frame7 when
-// it is shown.
-void fitRowLines(Main& m, bool withFrame7);
-
 // Connects the ticker, Label18 and the donation picture.
 void wireDonateurs(Main& m);
 

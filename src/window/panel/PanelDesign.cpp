@@ -4,6 +4,7 @@
 
 #include "app/Constants.h"
 #include "app/Pictures.h"
+#include "forms/Design.h"
 #include "panel/Community.h"
 #include "panel/Donateurs.h"
 #include "panel/Sending.h"
@@ -33,17 +34,9 @@ forms::FontSpec font(double size, bool bold = false, bool underline = false) {
     return f;
 }
 
-forms::Label* label(QWidget* parent, int left, int top, int width, int height,
-                    const QString& caption) {
-    auto* l = new forms::Label(parent);
-    l->Move(left, top, width, height);
-    l->SetCaption(caption);
-    return l;
-}
-
 forms::Label* transparentLabel(QWidget* parent, int left, int top, int width, int height,
                                const QString& caption) {
-    forms::Label* l = label(parent, left, top, width, height, caption);
+    forms::Label* l = forms::label(parent, left, top, width, height, caption);
     l->SetTransparent(true);
     return l;
 }
@@ -189,7 +182,7 @@ void buildSending(Main& m) {
         0, transparentLabel(f, 405, 225, 4290, 420,
                             QStringLiteral("Texte d'intro (Attention à l'orthographe, pas de "
                                            "diacritiques, merci.)")));
-    m.Label21 = label(f, 4815, 90, 150, 150, QString());
+    m.Label21 = forms::label(f, 4815, 90, 150, 150, QString());
     m.Label21->SetBackColor(0xFFFF);
     m.Label21->SetBorder(true);
 
@@ -219,7 +212,7 @@ void buildSending(Main& m) {
     m.Pseudo->SetBackColor(Orange);
     m.Pseudo->SetAlignment(forms::Align::Center);
 
-    forms::Label* version = label(f, 510, 2295, 525, 195, QStringLiteral("Version"));
+    forms::Label* version = forms::label(f, 510, 2295, 525, 195, QStringLiteral("Version"));
     version->SetBackColor(forms::colors::White);
     version->SetAutoSize(true);
     m.Label17.add(2, version);
@@ -235,7 +228,7 @@ void buildSending(Main& m) {
     m.Text2->SetText(QStringLiteral("1.0"));
     m.Text2->SetAlignment(forms::Align::Center);
     m.Text2->SetLocked(true);
-    m.Label16 = label(f, 1290, 2745, 630, 255, QStringLiteral("1.0"));
+    m.Label16 = forms::label(f, 1290, 2745, 630, 255, QStringLiteral("1.0"));
     m.Label16->SetBackColor(forms::colors::ButtonFace);
     m.Label16->SetBorder(true);
     m.Label16->SetAlignment(forms::Align::Center);
@@ -274,7 +267,7 @@ void buildDonors(Main& m) {
                           "chaleureusement !"),
            bold975);
 
-    m.Label18 = label(f, 690, 2610, 4065, 315, QStringLiteral("Donateurs"));
+    m.Label18 = forms::label(f, 690, 2610, 4065, 315, QStringLiteral("Donateurs"));
     m.Label18->SetBorder(true);
     m.Label18->SetAlignment(forms::Align::Center);
     m.Label18->SetBackColor(forms::colors::ButtonFace);
@@ -362,7 +355,7 @@ void buildConfiguration(Main& m) {
     m.Check6 = check(405, QStringLiteral("Activer l'aide au suivi dans les tableaux"));
     m.Check5 = check(660, QStringLiteral("Surligner son équipe préférée"));
 
-    m.LabEQPref = label(f, 480, 1020, 1755, 255, QStringLiteral("Aucune"));
+    m.LabEQPref = forms::label(f, 480, 1020, 1755, 255, QStringLiteral("Aucune"));
     m.LabEQPref->SetBorder(true);
     m.LabEQPref->SetAlignment(forms::Align::Center);
     m.LabEQPref->SetBackColor(LightYellow);

@@ -22,7 +22,6 @@ namespace {
 
 constexpr int SendingButton = 13;
 // The tracking aid's row lines over the standings table alone (Frame7 hidden).
-constexpr int RowLinesWidth = 3645;
 constexpr double ContributorDays = 15;
 
 // The results file as the contributor gives it to the sending page.
@@ -47,7 +46,7 @@ bool pause(const Main& m) {
 Suite ExpeFichier(Main& m) {
     m.Frame7->SetVisible(false);
     clubs::hideFormDots(m);
-    for (int k : {0, 1}) m.LinHor(k).SetWidth(RowLinesWidth);
+    standings::fitRowLines(m, false);
 
     fillList(*m.List7, m, BonMalList::Panel);
     m.Combo1->Clear();

@@ -4,6 +4,7 @@
 
 #include "app/Colours.h"
 #include "app/Pictures.h"
+#include "forms/Design.h"
 #include "standings/Classement.h"
 #include "standings/Graphique.h"
 #include "standings/Records.h"
@@ -38,18 +39,10 @@ forms::TextBox* cell(QWidget* parent, int left, int top, int width, forms::Bgr b
     return box;
 }
 
-forms::Label* label(QWidget* parent, const QString& caption, int left, int top, int width,
-                    int height) {
-    auto* l = new forms::Label(parent);
-    l->Move(left, top, width, height);
-    l->SetCaption(caption);
-    return l;
-}
-
 // A column head: centred over its column, the table showing through.
 forms::Label* head(QWidget* parent, const QString& caption, int left, int top, int width,
                    int height) {
-    forms::Label* l = label(parent, caption, left, top, width, height);
+    forms::Label* l = forms::label(parent, left, top, width, height, caption);
     l->SetAlignment(forms::Align::Center);
     l->SetTransparent(true);
     return l;
@@ -74,13 +67,13 @@ forms::Image* image(QWidget* parent, int left, int top, int width, int height) {
 
 void buildStandings(Main& m) {
     // Table title and leader box.
-    m.Label12 = label(&m, QString(), 570, 2670, 7000, 375);
+    m.Label12 = forms::label(&m, 570, 2670, 7000, 375, QString());
     m.Label12->SetFont(Bold12);
     m.Label12->SetForeColor(DarkBlue);
     m.Label12->SetAlignment(forms::Align::Center);
     m.Label12->SetTransparent(true);
 
-    m.Label9 = label(&m, QStringLiteral("Premier:"), 105, 1335, 1815, 795);
+    m.Label9 = forms::label(&m, 105, 1335, 1815, 795, QStringLiteral("Premier:"));
     m.Label9->SetFont(Bold12);
     m.Label9->SetForeColor(DarkBlue);
     m.Label9->SetAlignment(forms::Align::Right);
@@ -89,7 +82,7 @@ void buildStandings(Main& m) {
     // Bar of matches played, over the calendar panel.
     m.Picture1 = frame(&m, 10065, 75, 2490, 450, forms::colors::White);
     m.Picture1->SetBorder(true);
-    m.Label5 = label(m.Picture1, QString(), -15, 0, 15, 210);
+    m.Label5 = forms::label(m.Picture1, -15, 0, 15, 210, QString());
     m.Label5->SetBackColor(0xC00000);
     m.Line1 = new forms::Line(m.Picture1);
     m.Line1->SetPoints(-100, 210, 2500, 210);
@@ -97,7 +90,8 @@ void buildStandings(Main& m) {
     m.Label6->SetForeColor(DarkBlue);
 
     // Season totals line, in the calendar panel.
-    m.Label19 = label(m.Frame2, QStringLiteral("Nombre de buts total: "), 45, 2610, 2505, 420);
+    m.Label19 =
+        forms::label(m.Frame2, 45, 2610, 2505, 420, QStringLiteral("Nombre de buts total: "));
     m.Label19->SetTransparent(true);
 
     // Main table: heads, then row 0 in the order the start-up copies a row,
@@ -114,7 +108,8 @@ void buildStandings(Main& m) {
     m.Tclass.add(0, cell(&m, 300, RowTop, 1200, forms::colors::White));
     m.MJ.add(0, cell(&m, 2985, RowTop, 495, forms::colors::White));
     m.FP.add(0, cell(&m, 3465, RowTop, 495, forms::colors::White));
-    forms::Label& rank = m.LabClass.add(0, label(&m, QStringLiteral("1"), 90, 3570, 225, 255));
+    forms::Label& rank =
+        m.LabClass.add(0, forms::label(&m, 90, 3570, 225, 255, QStringLiteral("1")));
     rank.SetTransparent(true);
     forms::Image& arrow = m.ImEvol.add(0, image(&m, 0, 3615, 120, 120));
     m.TPTS.add(0, cell(&m, 1485, RowTop, 360, forms::colors::White));
@@ -174,7 +169,8 @@ void buildStandings(Main& m) {
     m.TMN.add(0, cell(m.Frame7, 4815, DetailRowTop, 495, colours::DrawsColumn));
 
     // Reachable places column, over the goals columns when shown.
-    m.LabPosPoss = label(&m, QStringLiteral("Classement  encore accessible"), 2190, 2910, 855, 615);
+    m.LabPosPoss =
+        forms::label(&m, 2190, 2910, 855, 615, QStringLiteral("Classement  encore accessible"));
     m.LabPosPoss->SetForeColor(forms::colors::Red);
     m.LabPosPoss->SetAlignment(forms::Align::Center);
     m.LabPosPoss->SetVisible(false);
@@ -213,7 +209,8 @@ void buildStandings(Main& m) {
         dot.SetFillColor(g.color);
         dot.SetFilled(true);
         forms::Label& caption = m.LabFormeex.add(
-            g.index, label(m.Frame12, QString::fromLatin1(g.caption), g.left + 165, 150, 135, 210));
+            g.index,
+            forms::label(m.Frame12, g.left + 165, 150, 135, 210, QString::fromLatin1(g.caption)));
         caption.SetTransparent(true);
     }
     for (int j = 0; j < 5; ++j) {
@@ -225,7 +222,8 @@ void buildStandings(Main& m) {
     }
 
     // Match-day button 1; the others are copies made when the column opens.
-    forms::Label& day = m.Label10.add(1, label(&m, QStringLiteral("1"), 9660, 300, 345, 225));
+    forms::Label& day =
+        m.Label10.add(1, forms::label(&m, 9660, 300, 345, 225, QStringLiteral("1")));
     day.SetBackColor(Navy);
     day.SetForeColor(forms::colors::Yellow);
     day.SetFont(Bold825);
@@ -265,13 +263,13 @@ void buildStandings(Main& m) {
                                          {"Le plus de matches sans victoire:", 2415, 4545, 240}}};
     for (int k = 0; k < int(records.size()); ++k) {
         const Record& r = records[std::size_t(k)];
-        forms::Label& title =
-            m.Label23.add(k, label(m.FraPlus, QString::fromUtf8(r.title), 105, r.top, 5190, 240));
+        forms::Label& title = m.Label23.add(
+            k, forms::label(m.FraPlus, 105, r.top, 5190, 240, QString::fromUtf8(r.title)));
         title.SetFont(Bold975);
         title.SetForeColor(DarkRed);
         title.SetTransparent(true);
-        forms::Label& value =
-            m.LesPlus.add(k, label(m.FraPlus, QString(), 105, r.top + 210, r.width, r.height));
+        forms::Label& value = m.LesPlus.add(
+            k, forms::label(m.FraPlus, 105, r.top + 210, r.width, r.height, QString()));
         value.SetFont(Bold975);
         value.SetForeColor(DarkBlue);
         value.SetTransparent(true);
@@ -291,12 +289,13 @@ void buildStandings(Main& m) {
                                   detail ? DetailRowTop : RowTop, 45, 5035, DarkRed));
         bar.SetVisible(false);
     }
-    for (int k = 0; k <= 1; ++k) m.LinHor.add(k, frame(&m, 300, -1000, 8975, 30, DarkRed));
+    for (int k = 0; k <= 1; ++k)
+        m.LinHor.add(k, frame(&m, 300, -1000, RowLinesBothWidth, 30, DarkRed));
 
     // Rank-evolution graph, over the whole window when shown.
     m.Frame4 = frame(&m, -1500, -810, 16455, 10605, forms::colors::White);
     m.Frame4->SetVisible(false);
-    m.Label13 = label(m.Frame4, QString(), 1890, 1005, 11205, 540);
+    m.Label13 = forms::label(m.Frame4, 1890, 1005, 11205, 540, QString());
     m.Label13->SetFont(forms::FontSpec{QStringLiteral("MS Sans Serif"), 13.5, true});
     m.Label13->SetForeColor(Navy);
     m.Label13->SetTransparent(true);
@@ -306,7 +305,7 @@ void buildStandings(Main& m) {
     m.List4->Move(1680, 4605, 1095, 4125);
     m.Picture2 = frame(m.Frame4, 2850, 8775, 13245, 150, forms::colors::White);
     forms::Label& bar =
-        m.LabGraph.add(0, label(m.Frame4, QStringLiteral("1"), 3030, -1800, 280, 150));
+        m.LabGraph.add(0, forms::label(m.Frame4, 3030, -1800, 280, 150, QStringLiteral("1")));
     bar.SetBackColor(DarkBlue);
     bar.SetForeColor(forms::colors::Yellow);
     bar.SetFont(Bold825);

@@ -104,4 +104,14 @@ struct StandingsControls {
     forms::CheckBox* Check2 = nullptr;
 };
 
+// The tracking aid's row lines span the main table alone, or with Frame7 when
+// it is shown. The entry and the panels that cover Frame7 fit them too.
+constexpr int RowLinesMainWidth = 3645;
+constexpr int RowLinesBothWidth = 8975;
+inline void fitRowLines(StandingsControls& c, bool withFrame7) {
+    for (int k : {0, 1})
+        if (c.LinHor.exists(k))
+            c.LinHor(k).SetWidth(withFrame7 ? RowLinesBothWidth : RowLinesMainWidth);
+}
+
 }  // namespace standings
