@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QtTest>
 
-#include "entry/Calendrier.h"
+#include "entry/Calendar.h"
 #include "entry/Journee.h"
 #include "entry/JourneeCourante.h"
 #include "state/Main.h"
@@ -171,7 +171,7 @@ void TstCalendar::currentMatchDay() {
     Started s(season, now);
     Main& m = *s.m;
     QCOMPARE(m.Label25->Caption(), QString::number(reached));
-    QCOMPARE(entry::JourneeAMontrer(m.saison, platform::toDateValue(now)), shown);
+    QCOMPARE(entry::matchDayToShow(m.saison, platform::toDateValue(now)), shown);
     if (displayBuilt(m)) QCOMPARE(m.Label1->Tag, QString::number(shown));
     QCOMPARE(m.Label3->Caption(), monthListed);
     const int k = monthListed.toInt();

@@ -6,8 +6,8 @@
 #include <QtTest>
 
 #include "app/Constants.h"
+#include "entry/EntryGrid.h"
 #include "entry/Journee.h"
-#include "entry/Saisie.h"
 #include "platform/Dates.h"
 #include "standings/Classement.h"
 #include "support/FailingWrites.h"
@@ -112,8 +112,8 @@ void TstEntryGrid::showsStoredResults() {
     // Row 0: a home win with cards on both sides; the away yellow box is empty.
     QCOMPARE(m.R1(0).Text(), QStringLiteral("3"));
     QCOMPARE(m.R2(0).Text(), QStringLiteral("1"));
-    QCOMPARE(m.T1(0).ForeColor(), entry::NomGagnant);
-    QCOMPARE(m.T2(0).ForeColor(), entry::NomPerdant);
+    QCOMPARE(m.T1(0).ForeColor(), entry::NameWinner);
+    QCOMPARE(m.T2(0).ForeColor(), entry::NameLoser);
     QVERIFY(m.T1(0).Font().bold && m.T2(0).Font().bold);
     QVERIFY(m.CR1(0).Visible() && m.CJ1(0).Visible() && !m.CJ2(0).Visible() && m.CR2(0).Visible());
     QCOMPARE(m.CR1(0).Left(), 15);
@@ -132,8 +132,8 @@ void TstEntryGrid::showsStoredResults() {
     QVERIFY(!m.T1(2).Font().bold && !m.T2(2).Font().bold);
 
     // Row 3: a draw with all four cards.
-    QCOMPARE(m.T1(3).ForeColor(), entry::NomNul);
-    QCOMPARE(m.T2(3).ForeColor(), entry::NomNul);
+    QCOMPARE(m.T1(3).ForeColor(), entry::NameDraw);
+    QCOMPARE(m.T2(3).ForeColor(), entry::NameDraw);
     QVERIFY(m.CR1(3).Visible() && m.CJ1(3).Visible() && m.CJ2(3).Visible() && m.CR2(3).Visible());
     QCOMPARE(m.CJ2(3).Left(), 3105);
 

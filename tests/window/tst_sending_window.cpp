@@ -80,7 +80,7 @@ QString standingsPoints(Main& m, const QString& club) {
 
 // The match day the grid opens on at the clock's time.
 QString currentMatchDay(TestProgram& p, const Main& m) {
-    return QString::number(entry::JourneeAMontrer(m.saison, platform::toDateValue(p.clock.now())));
+    return QString::number(entry::matchDayToShow(m.saison, platform::toDateValue(p.clock.now())));
 }
 
 QString fullResultsPath(const TestProgram& p) {

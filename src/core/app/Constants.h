@@ -11,10 +11,10 @@ inline const QString DossierWeb = QStringLiteral("Vexlo2024");
 inline const QString FichierResultats = QStringLiteral("ResultatsQ22024");
 inline const QString FichierSaison = QStringLiteral("2024.txt");
 
-constexpr int NbEquipes = 20;
-constexpr int NbJournees = 38;
-constexpr int NbMatchesJournee = 10;
-constexpr int NbMatches = 380;
+constexpr int ClubCount = 20;
+constexpr int MatchDayCount = 38;
+constexpr int MatchesPerDay = 10;
+constexpr int FixtureCount = 380;
 
 constexpr int VersionMajor = CHAMPIONNAT_VERSION_MAJOR;
 constexpr int VersionMinor = CHAMPIONNAT_VERSION_MINOR;

@@ -111,7 +111,7 @@ QString ResMatch::toString() const {
 }
 
 void ChargeBonMal(const Storage& storage, BonMalTable& BonMalEquipe) {
-    for (int i = 0; i < NbEquipes; ++i) {
+    for (int i = 0; i < ClubCount; ++i) {
         const QString text =
             storage.LireIni(FichierResultats, QStringLiteral("BonMal"), QString(QChar(u'A' + i)));
         if (!text.isEmpty()) BonMalEquipe[size_t(i)] = float(platform::val(text));

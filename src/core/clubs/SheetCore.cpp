@@ -47,7 +47,7 @@ ClubSheet clubSheet(const app::Season& season, const app::Storage& storage, cons
     ClubSheet s;
     const QString results = QStringLiteral("Resultats");
     for (const bool atHome : {true, false}) {
-        for (int k = 1; k <= app::NbMatches; ++k) {
+        for (int k = 1; k <= app::FixtureCount; ++k) {
             const QStringList f = season.MatchCAL[size_t(k)].split(u'|');
             if (f.size() < 3 || f[2].mid(atHome ? 0 : 1, 1) != letter) continue;
             if (int(s.rows.size()) == SheetRows) return s;
@@ -57,7 +57,7 @@ ClubSheet clubSheet(const app::Season& season, const app::Storage& storage, cons
             r.day = int(platform::val(r.key.left(2)));
             r.home = season.NomDeLettre(f[2].mid(0, 1));
             r.away = season.NomDeLettre(f[2].mid(1, 1));
-            if (r.day >= 0 && r.day <= app::NbJournees)
+            if (r.day >= 0 && r.day <= app::MatchDayCount)
                 r.date =
                     platform::formatDate(season.DateJOU[size_t(r.day)], QStringLiteral("dd mm yy"));
             app::ResMatch m;

@@ -36,7 +36,7 @@ ClubMatches clubMatches(const app::Season& season, const app::Storage& storage, 
 
         const long long day = platform::roundHalfEven(platform::val(row.key.left(2)));
         const platform::DateValue date =
-            day >= 1 && day <= app::NbJournees ? season.DateJOU[size_t(day)] : 0;
+            day >= 1 && day <= app::MatchDayCount ? season.DateJOU[size_t(day)] : 0;
         row.dateText = platform::formatDate(date, QStringLiteral("dd mm yy"));
         row.overdue = shownScore(row.record.ButsDom).isEmpty() &&
                       shownScore(row.record.ButsExt).isEmpty() && now - date > OverdueDays;

@@ -31,7 +31,7 @@ DayTitle dayTitle(const app::Season& season, int J, platform::DateValue now) {
 QString returnDateText(const app::Season& season, const QString& reverse) {
     const long long day = platform::roundHalfEven(platform::val(reverse.left(2)));
     const platform::DateValue date =
-        day >= 0 && day <= app::NbJournees ? season.DateJOU[size_t(day)] : 0;
+        day >= 0 && day <= app::MatchDayCount ? season.DateJOU[size_t(day)] : 0;
     return QStringLiteral("Retour le: ") + platform::formatDate(date, QStringLiteral("dd mm yy"));
 }
 

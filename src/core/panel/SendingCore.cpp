@@ -61,7 +61,7 @@ QString pointsText(float points, const QLocale& locale) {
 QStringList bonMalEntries(const app::Season& season, const app::BonMalTable& points,
                           const QLocale& locale, BonMalList list) {
     QStringList entries;
-    for (int i = 0; i < app::NbEquipes; ++i) {
+    for (int i = 0; i < app::ClubCount; ++i) {
         const float p = points[size_t(i)];
         if (p == 0) continue;
         const QString value = pointsText(p, locale);

@@ -26,7 +26,7 @@ void grow(std::optional<double>& run) { run = run.value_or(0) + 1; }
 std::optional<int> clubOf(QStringView letter) {
     if (letter.isEmpty()) return std::nullopt;
     const int i = letter[0].unicode() - u'A';
-    return i >= 0 && i < app::NbEquipes ? std::optional<int>(i) : std::nullopt;
+    return i >= 0 && i < app::ClubCount ? std::optional<int>(i) : std::nullopt;
 }
 
 // The clubs whose run equals the longest one; a run without a value counts 0,
@@ -37,7 +37,7 @@ QString longestRun(const app::Season& season, const std::array<Runs, 20>& runs,
     for (const Runs& r : runs)
         if ((r.*which) && (!longest || *(r.*which) > *longest)) longest = r.*which;
     QString names;
-    for (int i = 0; i < app::NbEquipes; ++i)
+    for (int i = 0; i < app::ClubCount; ++i)
         if ((runs[size_t(i)].*which).value_or(0) == longest.value_or(0))
             names += u' ' + season.NomEQU[size_t(i)];
     return names.trimmed() + QStringLiteral(": ") +
@@ -52,11 +52,11 @@ std::array<QString, 6> seasonRecords(const app::Season& season, const app::Stora
     double mostGoals = 0, biggestDifference = 0, mostCards = 0, mostDayGoals = 0;
     std::array<Runs, 20> runs;
 
-    for (int J = 1; J <= app::NbJournees; ++J) {
+    for (int J = 1; J <= app::MatchDayCount; ++J) {
         const QString date = platform::formatDate(std::floor(season.DateJOU[size_t(J)]),
                                                   QStringLiteral("dd/mm/yyyy"));
         double dayGoals = 0;
-        for (int M = 0; M < app::NbMatchesJournee; ++M) {
+        for (int M = 0; M < app::MatchesPerDay; ++M) {
             const QString value =
                 storage.LireIni(app::FichierResultats, Results, app::CleMatch(J, M), NoRecord);
             app::ResultFields r;
@@ -132,9 +132,9 @@ QString cardsReport(const app::Storage& storage) {
     const app::Storage::ReadScope scope;  // one check of the file for all its reads
     QString report;
     double yellowTotal = 0, redTotal = 0;
-    for (int J = 1; J <= app::NbJournees; ++J) {
+    for (int J = 1; J <= app::MatchDayCount; ++J) {
         double yellow = 0, red = 0;
-        for (int M = 0; M < app::NbMatchesJournee; ++M) {
+        for (int M = 0; M < app::MatchesPerDay; ++M) {
             const QString value =
                 storage.LireIni(app::FichierResultats, Results, app::CleMatch(J, M));
             app::ResultFields r;

@@ -207,10 +207,10 @@ struct Fixture {
     QChar home;
     QChar away;
 };
-using Fixtures = std::array<Fixture, app::NbMatches + 1>;
+using Fixtures = std::array<Fixture, app::FixtureCount + 1>;
 
 void readFixtures(const app::Season& season, Fixtures& fixtures) {
-    for (int k = 1; k <= app::NbMatches; ++k) {
+    for (int k = 1; k <= app::FixtureCount; ++k) {
         const QString& e = season.MatchCAL[k];
         const qsizetype bar1 = e.indexOf(QLatin1Char('|'));
         const qsizetype bar2 = bar1 < 0 ? -1 : e.indexOf(QLatin1Char('|'), bar1 + 1);
@@ -227,7 +227,7 @@ double headToHead(const app::Season& season, const Fixtures& fixtures, const app
                   QChar P, QChar C, int JourneeFin) {
     double goalsP = 0;
     double goalsC = 0;
-    for (int k = 1; k <= app::NbMatches; ++k) {
+    for (int k = 1; k <= app::FixtureCount; ++k) {
         const Fixture& a = fixtures[k];
         if (!((a.home == P && a.away == C) || (a.home == C && a.away == P))) continue;
         const QString& e = season.MatchCAL[k];
@@ -265,7 +265,7 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
     c.contributor =
         storage.LireIni(app::FichierResultats, QStringLiteral("Pseudo"), QStringLiteral("Pseudo"));
     if (JourneeFin == 0) {
-        JourneeFin = app::NbJournees;
+        JourneeFin = app::MatchDayCount;
         c.clearsTitle = true;
     }
     c.JourneeFin = JourneeFin;
@@ -273,7 +273,7 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
 
     // Counting: keys generated from the match days and match numbers 00..09.
     for (int J = 1; J <= JourneeFin; ++J) {
-        for (int M = 0; M < app::NbMatchesJournee; ++M) {
+        for (int M = 0; M < app::MatchesPerDay; ++M) {
             const QString key = app::CleMatch(J, M);
             const QString value =
                 storage.LireIni(app::FichierResultats, ResultsSection, key, EmptyRecord);
@@ -377,7 +377,7 @@ QString recentForm(const QString& form) { return form.right(5); }
 
 CalendarGaps calendarGaps(const Standings& c, double D) {
     CalendarGaps d;
-    if (c.JourneeFin != app::NbJournees) return d;
+    if (c.JourneeFin != app::MatchDayCount) return d;
     for (const StandingsRow& l : c.rows) {
         const double m = platform::val(l.MJ);
         if (m > D) d.EnAvance += QLatin1Char('|') + l.Tclass;

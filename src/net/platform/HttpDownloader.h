@@ -13,7 +13,6 @@ class HttpDownloader : public Downloader {
 
     // A transfer that brings nothing for this long is given up (tests shorten it).
     void setStallTimeout(int ms) { stallTimeoutMs_ = ms; }
-    int stallTimeout() const { return stallTimeoutMs_; }
 
   private:
     int stallTimeoutMs_ = 60000;

@@ -7,7 +7,7 @@
 #include "app/Constants.h"
 #include "clubs/Blasons.h"
 #include "clubs/Sheet.h"
-#include "entry/Saisie.h"
+#include "entry/EntryGrid.h"
 #include "forms/Runtime.h"
 #include "panel/Community.h"
 #include "panel/Donateurs.h"
@@ -84,15 +84,6 @@ std::array<Block, 40> makeTable() {
         t[size_t(index)].stage = stage;
         t[size_t(index)].run = std::move(run);
     };
-    // Stages as the sequence places them; blocks of later issues plug in here.
-    for (int k : {39}) at(k, 2, nullptr);
-    for (int k : {27}) at(k, 3, nullptr);
-    for (int k : {38, 35, 36, 37, 34, 33, 32, 31}) at(k, 4, nullptr);
-    for (int k : {28, 29, 25, 21, 20, 19, 17, 15, 24, 26}) at(k, 6, nullptr);
-    for (int k : {6}) at(k, 7, nullptr);
-    for (int k : {16, 9, 30, 14, 0, 1, 11, 12, 13, 2, 3, 5, 8, 18, 22, 23, 4, 7}) at(k, 8, nullptr);
-    for (int k : {10}) at(k, 9, nullptr);
-
     for (int k : {1, 2, 3, 4, 5, 8, 9, 12, 14, 18, 19, 21, 22, 23, 25, 29, 30})
         t[size_t(k)].guarded = true;
 

@@ -26,10 +26,10 @@ QPixmap logoPicture() {
 }
 
 QPixmap crestPicture(int clubIndex) {
-    if (clubIndex < 0 || clubIndex >= NbEquipes) return {};
-    static const std::array<QPixmap, NbEquipes> crests = [] {
-        std::array<QPixmap, NbEquipes> all;
-        for (int i = 0; i < NbEquipes; ++i)
+    if (clubIndex < 0 || clubIndex >= ClubCount) return {};
+    static const std::array<QPixmap, ClubCount> crests = [] {
+        std::array<QPixmap, ClubCount> all;
+        for (int i = 0; i < ClubCount; ++i)
             all[i] = load(QStringLiteral("crest_%1").arg(i, 2, 10, QLatin1Char('0')));
         return all;
     }();

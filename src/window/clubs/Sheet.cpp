@@ -137,14 +137,14 @@ void AffichePlanning(Main& m) {
     m.FraPlanning->ZOrder();
     if (m.List9->ListCount() <= 1) {
         forms::setScreenPointer(forms::Pointer::Hourglass);
-        for (int k = 0; k < app::NbEquipes; ++k) m.List9->AddItem(m.saison.NomEQU[size_t(k)]);
+        for (int k = 0; k < app::ClubCount; ++k) m.List9->AddItem(m.saison.NomEQU[size_t(k)]);
         createRows(m);
     }
     QString club = m.BtN(33).Tag;
     if (club.isEmpty()) club = m.EqPref;
     if (club.isEmpty()) club = m.Tclass(0).Text();
     const int k = m.saison.IndexEquipe(club);
-    if (k >= app::NbEquipes) {
+    if (k >= app::ClubCount) {
         forms::setScreenPointer(forms::Pointer::Default);
         return;
     }
@@ -166,7 +166,7 @@ void List9_Click(Main& m) {
     m.Label29(0).SetCaption(club);
 
     const ClubSheet s = clubSheet(m.saison, m.ini, m.saison.LettreEquipe(club));
-    for (int j = 0; j < app::NbEquipes; ++j) {
+    for (int j = 0; j < app::ClubCount; ++j) {
         if (m.Tclass(j).Text() != club) continue;
         m.Label29(8).SetCaption(QStringLiteral("Classement: ") + m.LabClass(j).Caption());
         break;

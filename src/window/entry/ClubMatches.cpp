@@ -2,7 +2,7 @@
 
 #include "clubs/Blasons.h"
 #include "entry/ClubMatchesCore.h"
-#include "entry/Saisie.h"
+#include "entry/EntryGrid.h"
 #include "forms/Runtime.h"
 #include "state/Main.h"
 

@@ -3,8 +3,8 @@
 #include "app/Colours.h"
 #include "app/Pictures.h"
 #include "clubs/Resume.h"
-#include "entry/Calendrier.h"
-#include "entry/Saisie.h"
+#include "entry/Calendar.h"
+#include "entry/EntryGrid.h"
 #include "state/Main.h"
 
 namespace entry {
@@ -177,7 +177,7 @@ void wireEntry(Main& m) {
     m.CJ1.setWiring(card(true));
     for (auto* array : {&m.CJ2, &m.CR1, &m.CR2}) array->setWiring(card(false));
 
-    wireCalendrier(m);
+    wireCalendar(m);
 }
 
 }  // namespace entry

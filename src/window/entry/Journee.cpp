@@ -4,8 +4,8 @@
 
 #include "app/Colours.h"
 #include "app/Constants.h"
+#include "entry/EntryGrid.h"
 #include "entry/JourneeCore.h"
-#include "entry/Saisie.h"
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
 #include "state/Main.h"
@@ -37,7 +37,7 @@ void resetRows(Main& m) {
         if (!m.R1.exists(i)) continue;
         for (auto* array : {&m.R1, &m.R2, &m.CR1, &m.CJ1, &m.CJ2, &m.CR2}) (*array)(i).SetText({});
         for (auto* array : {&m.R1, &m.R2, &m.T1, &m.T2, &m.CJ1, &m.CJ2, &m.CR1, &m.CR2})
-            Cache((*array)(i));
+            hideBox((*array)(i));
         m.InfoM(i).SetVisible(false);
         for (auto* array : {&m.T1, &m.T2}) {
             (*array)(i).SetBackColor(White);
@@ -78,7 +78,7 @@ void writeInfo(Main& m, int J, int i, const QString& home, const QString& away) 
 }  // namespace
 
 void AfficheJournee(Main& m, int J) {
-    if (J < 1 || J > app::NbJournees) return;
+    if (J < 1 || J > app::MatchDayCount) return;
 
     // 1. Panels.
     m.Frame8->SetVisible(false);
@@ -91,7 +91,7 @@ void AfficheJournee(Main& m, int J) {
 
     // 3. The day's fixtures.
     const QStringList& fixtures = m.saison.LiMatch[size_t(J)];
-    const int count = std::min<int>(int(fixtures.size()), app::NbMatchesJournee);
+    const int count = std::min<int>(int(fixtures.size()), app::MatchesPerDay);
     int rows = 0;
     for (int k = 0; k < count && m.T1.exists(k); ++k) {
         const QString& pair = fixtures[k];
@@ -129,8 +129,8 @@ void AfficheJournee(Main& m, int J) {
         add(goals, platform::val(r.ButsDom));
         add(goals, platform::val(r.ButsExt));
 
-        for (auto* array : {&m.CR1, &m.CJ1, &m.CJ2, &m.CR2}) Cache((*array)(i));
-        PlaceCartons(m, i, true);
+        for (auto* array : {&m.CR1, &m.CJ1, &m.CJ2, &m.CR2}) hideBox((*array)(i));
+        placeCards(m, i, true);
         if (!m.R1(i).Text().isEmpty() && !m.R2(i).Text().isEmpty())
             for (auto* array : {&m.CR1, &m.CJ1, &m.CJ2, &m.CR2})
                 if (!(*array)(i).Text().isEmpty()) (*array)(i).SetVisible(true);

@@ -48,7 +48,6 @@ class Control {
     // lines are drawn on their container's surface, under every other control
     // of that container, as the toolkit draws them.
     void ZOrder();
-    bool Windowless() const { return windowless_; }
 
     Bgr BackColor() const { return back_; }
     Bgr ForeColor() const { return fore_; }

@@ -66,7 +66,6 @@ class ControlArray {
         return it == elements_.end() ? nullptr : it->second;
     }
     int UBound() const { return elements_.empty() ? -1 : elements_.rbegin()->first; }
-    int LBound() const { return elements_.empty() ? 0 : elements_.begin()->first; }
     int Count() const { return int(elements_.size()); }
 
     auto begin() const { return elements_.begin(); }

@@ -63,7 +63,7 @@ Suite Configuration(Main& m) {
     if (m.List6->ListCount() < 10) {
         m.List6->Clear();
         m.List6->AddItem(QStringLiteral("Aucune"));
-        for (int k = 0; k < app::NbEquipes; ++k) {
+        for (int k = 0; k < app::ClubCount; ++k) {
             const QString& name = m.saison.NomEQU[size_t(k)];
             m.List6->AddItem(name);
             if (name == m.EqPref && m.ImBlas.exists(k)) m.Image9->SetPicture(m.ImBlas(k).Picture());

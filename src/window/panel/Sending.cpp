@@ -6,8 +6,8 @@
 
 #include "app/Constants.h"
 #include "clubs/Blasons.h"
+#include "entry/EntryGrid.h"
 #include "entry/JourneeCourante.h"
-#include "entry/Saisie.h"
 #include "forms/Runtime.h"
 #include "panel/SendingCore.h"
 #include "panel/UpdateCore.h"
@@ -50,7 +50,7 @@ Suite ExpeFichier(Main& m) {
 
     fillList(*m.List7, m, BonMalList::Panel);
     m.Combo1->Clear();
-    for (int i = 0; i < app::NbEquipes; ++i) m.Combo1->AddItem(m.saison.NomEQU[size_t(i)]);
+    for (int i = 0; i < app::ClubCount; ++i) m.Combo1->AddItem(m.saison.NomEQU[size_t(i)]);
 
     m.Frame6->SetVisible(true);
     m.Frame5->SetVisible(true);

@@ -15,24 +15,24 @@ namespace {
 
 constexpr double UpdateLockDays = 0.000694;
 
-QString lire(const Main& m, const QString& section, const QString& def) {
+QString readResults(const Main& m, const QString& section, const QString& def) {
     return m.ini.LireIni(app::FichierResultats, section, section, def);
 }
 
-void afficheTampon(Main& m) {
-    m.LabMaj->SetCaption(lire(m, QStringLiteral("Maj"), QString()));
-    m.LabMaj->SetToolTipText(lire(m, QStringLiteral("Pseudo"), QString()));
+void showStamp(Main& m) {
+    m.LabMaj->SetCaption(readResults(m, QStringLiteral("Maj"), QString()));
+    m.LabMaj->SetToolTipText(readResults(m, QStringLiteral("Pseudo"), QString()));
 }
 
-void classementSaison(Main& m) {
+void seasonStandings(Main& m) {
     int whole = 0;
     standings::CalculClassement(m, whole, false);
 }
 
 // Restores the pointer however the update leaves.
-struct Sablier {
-    Sablier() { forms::setScreenPointer(forms::Pointer::Hourglass); }
-    ~Sablier() { forms::setScreenPointer(forms::Pointer::Default); }
+struct HourglassPointer {
+    HourglassPointer() { forms::setScreenPointer(forms::Pointer::Hourglass); }
+    ~HourglassPointer() { forms::setScreenPointer(forms::Pointer::Default); }
 };
 
 // A box of the update: the user answers with the normal pointer, and the
@@ -50,7 +50,7 @@ platform::MsgAnswer showBox(Main& m, const QString& prompt,
 }  // namespace
 
 void ControleVersions(Main& m) {
-    const QString cv = lire(m, QStringLiteral("CV"), QStringLiteral("-"));
+    const QString cv = readResults(m, QStringLiteral("CV"), QStringLiteral("-"));
     if (isNewerVersion(cv)) {
         const QString question = QStringLiteral(
             "Une version plus récente du logiciel est disponible, voulez vous la télécharger ?");
@@ -65,17 +65,17 @@ void ControleVersions(Main& m) {
 
     // The season tables in memory stay those read at start: a newer file takes
     // effect at the next start, and is fetched again until then.
-    const QString publiee = lire(m, QStringLiteral("VersionEQU"), QStringLiteral("-"));
-    if (platform::val(publiee) > m.saison.VersionEQU) {
-        const bool recue =
+    const QString published = readResults(m, QStringLiteral("VersionEQU"), QStringLiteral("-"));
+    if (platform::val(published) > m.saison.VersionEQU) {
+        const bool received =
             Telecharge(*m.svc.downloader, seasonAddress(m.config.UrlServeur, app::TitreSaison),
                        m.ini.path(app::FichierSaison), isSeasonFile);
         if (m.RunOver()) return;
-        if (!recue) showBox(m, QStringLiteral("Mise a jour incomplete"));
+        if (!received) showBox(m, QStringLiteral("Mise a jour incomplete"));
     }
 
-    m.Label14->SetCaption(lire(m, QStringLiteral("Texte"), QString()));
-    afficheTampon(m);
+    m.Label14->SetCaption(readResults(m, QStringLiteral("Texte"), QString()));
+    showStamp(m);
     if (m.Pseudo->Text() == m.LabMaj->ToolTipText()) m.LabMaj->SetForeColor(stampColours::Later);
 
     const bool news = !m.Label14->Caption().isEmpty();
@@ -97,9 +97,9 @@ Suite MiseAJour(Main& m) {
     m.BtN(9).Tag = platform::dateText(platform::toDateValue(m.svc.clock->now()));
 
     Main::LongWork guard(m);
-    Sablier sablier;
+    HourglassPointer hourglass;
     const QString folder = m.ini.folder();
-    const QString ancien = lire(m, QStringLiteral("Maj"), QString());
+    const QString previousStamp = readResults(m, QStringLiteral("Maj"), QString());
 
     saveBackup(folder);
     forms::DoEvents();
@@ -109,7 +109,7 @@ Suite MiseAJour(Main& m) {
         if (m.RunOver()) return Suite::Stop;
         showBox(m, QStringLiteral("Erreur de connexion !"), platform::MsgButtons::Ok,
                 platform::MsgIcon::Information, app::TitreSaison);
-        classementSaison(m);
+        seasonStandings(m);
         return Suite::Stop;
     }
 
@@ -122,14 +122,14 @@ Suite MiseAJour(Main& m) {
     }
 
     app::ChargeBonMal(m.ini, m.BonMalEquipe);
-    afficheTampon(m);
-    m.LabMaj->SetForeColor(stampColour(ancien, m.LabMaj->Caption(), m.Pseudo->Text(),
+    showStamp(m);
+    m.LabMaj->SetForeColor(stampColour(previousStamp, m.LabMaj->Caption(), m.Pseudo->Text(),
                                        m.LabMaj->ToolTipText(), m.svc.clock->now()));
     removeBackup(folder);
 
     forms::DoEvents();
     entry::AfficheJourneeCourante(m);
-    classementSaison(m);
+    seasonStandings(m);
     standings::AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.Label25->Caption()))));
     forms::DoEvents();
 

@@ -90,7 +90,7 @@ void SuiviColonne(Main& m, const forms::TextBox& cell, const QString& column, in
     m.OldOB = column;
 }
 
-void OuvreFicheEquipe(Main& m, int r) {
+void openClubSheet(Main& m, int r) {
     m.BtN(Equipes).Tag = m.Tclass(r).Text();
     // The button's Click: the dispatcher opens the club sheet.
     Q_EMIT m.BtN(Equipes).clicked();
@@ -105,12 +105,12 @@ void wireRowInteraction(Main& m) {
     });
     m.LabClass.setWiring([&m](forms::Label& rank) {
         const int r = rank.Index;
-        QObject::connect(&rank, &forms::Label::clicked, &m, [&m, r] { OuvreFicheEquipe(m, r); });
+        QObject::connect(&rank, &forms::Label::clicked, &m, [&m, r] { openClubSheet(m, r); });
         QObject::connect(&rank, &forms::Label::mouseMoved, &m, [&m, r] { Tclass_MouseMove(m, r); });
     });
     m.ImEvol.setWiring([&m](forms::Image& arrow) {
         const int r = arrow.Index;
-        QObject::connect(&arrow, &forms::Image::mouseDown, &m, [&m, r] { OuvreFicheEquipe(m, r); });
+        QObject::connect(&arrow, &forms::Image::mouseDown, &m, [&m, r] { openClubSheet(m, r); });
         QObject::connect(&arrow, &forms::Image::mouseMoved, &m,
                          [&m, r] { Tclass_MouseMove(m, r); });
     });

@@ -25,7 +25,7 @@ void SuiviColonne(Main& m, const forms::TextBox& cell, const QString& column, in
 
 // Click on the rank number, or press on the arrow, of row r: the club sheet
 // of that row's club.
-void OuvreFicheEquipe(Main& m, int r);
+void openClubSheet(Main& m, int r);
 
 // Connects the grid's rows, the statistic columns and the summary box's logo.
 void wireRowInteraction(Main& m);

@@ -10,7 +10,7 @@ namespace entry {
 
 // The month and year button k stands for (its tag read as a date); false when
 // the tag is no date.
-bool MoisDuBouton(const Main& m, int k, QDate& month);
+bool monthOfButton(const Main& m, int k, QDate& month);
 
 // Lists button k's match days and highlights it, unless the calendar is locked.
 void LabMois_MouseMove(Main& m, int k);
@@ -22,6 +22,6 @@ void Label2_MouseMove(Main& m);
 void Label2_Click(Main& m, int j);
 
 // Connects the calendar's controls to their handlers.
-void wireCalendrier(Main& m);
+void wireCalendar(Main& m);
 
 }  // namespace entry

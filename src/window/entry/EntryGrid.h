@@ -12,19 +12,19 @@ class TextBox;
 namespace entry {
 
 // Colours of the club names by result.
-constexpr forms::Bgr NomBase = 0x400000;
-constexpr forms::Bgr NomGagnant = 0x0000C0;
-constexpr forms::Bgr NomPerdant = 0xAAAAAA;
-constexpr forms::Bgr NomNul = 0x808000;
+constexpr forms::Bgr NameNeutral = 0x400000;
+constexpr forms::Bgr NameWinner = 0x0000C0;
+constexpr forms::Bgr NameLoser = 0xAAAAAA;
+constexpr forms::Bgr NameDraw = 0x808000;
 
 // Hides a box of the grid. A box hidden while it has the focus drops it
 // rather than passing it on: the next box would take it and run its GotFocus
 // rule, showing the card boxes of a row nobody clicked.
-void Cache(forms::TextBox& box);
+void hideBox(forms::TextBox& box);
 
 // The card boxes of row i at their standard places (red outermost); with
 // outerYellow, a side without a red card has its yellow box outermost.
-void PlaceCartons(Main& m, int i, bool outerYellow);
+void placeCards(Main& m, int i, bool outerYellow);
 
 // The card boxes of row i in their slots, a side without a red card with its
 // yellow box outermost, each shown when it holds a count and hidden otherwise.

@@ -1,4 +1,4 @@
-#include "entry/Saisie.h"
+#include "entry/EntryGrid.h"
 
 #include <QFileInfo>
 
@@ -44,12 +44,12 @@ bool resultsWrittenThisRun(const Main& m) {
 
 }  // namespace
 
-void Cache(forms::TextBox& box) {
+void hideBox(forms::TextBox& box) {
     if (box.hasFocus()) box.clearFocus();
     box.SetVisible(false);
 }
 
-void PlaceCartons(Main& m, int i, bool outerYellow) {
+void placeCards(Main& m, int i, bool outerYellow) {
     if (!m.CR1.exists(i)) return;
     m.CR1(i).SetLeft(HomeOuter);
     m.CJ1(i).SetLeft(HomeInner);
@@ -61,33 +61,33 @@ void PlaceCartons(Main& m, int i, bool outerYellow) {
 }
 
 void ShowFilledCards(Main& m, int i) {
-    PlaceCartons(m, i, true);
+    placeCards(m, i, true);
     eachCard(m, i, [](forms::TextBox& box) {
         if (box.Text().isEmpty())
-            Cache(box);
+            hideBox(box);
         else
             box.SetVisible(true);
     });
 }
 
 void Score_Change(Main& m, int i, bool home) {
-    PlaceCartons(m, i, false);
+    placeCards(m, i, false);
     m.BtN(Valider).SetVisible(true);
     forms::TextBox& t1 = m.T1(i);
     forms::TextBox& t2 = m.T2(i);
     // Each name takes its colour once: a colour set and then replaced would
     // cost a repaint of its own.
-    forms::Bgr homeName = NomBase, awayName = NomBase;
+    forms::Bgr homeName = NameNeutral, awayName = NameNeutral;
     const double h = platform::val(m.R1(i).Text());
     const double a = platform::val(m.R2(i).Text());
     if (h > a) {
-        homeName = NomGagnant;
-        awayName = NomPerdant;
+        homeName = NameWinner;
+        awayName = NameLoser;
     } else if (a > h) {
-        awayName = NomGagnant;
-        homeName = NomPerdant;
+        awayName = NameWinner;
+        homeName = NameLoser;
     } else if (!m.R2(i).Text().isEmpty()) {
-        homeName = awayName = NomNul;
+        homeName = awayName = NameDraw;
     }
     t1.SetForeColor(homeName);
     t2.SetForeColor(awayName);
@@ -105,7 +105,7 @@ void Carton_Change(Main& m, forms::TextBox& box) {
 
 void Score_Click(Main& m, forms::TextBox& box) {
     const int i = box.Index;
-    PlaceCartons(m, i, false);
+    placeCards(m, i, false);
     showCards(m, i);
     // Typing then replaces a score of up to two digits.
     box.setSelection(0, 2);

@@ -1,4 +1,4 @@
-#include "entry/Calendrier.h"
+#include "entry/Calendar.h"
 
 #include "app/Colours.h"
 #include "entry/Journee.h"
@@ -46,7 +46,7 @@ void listMonth(Main& m, int k, const QDate& month) {
 
 }  // namespace
 
-bool MoisDuBouton(const Main& m, int k, QDate& month) {
+bool monthOfButton(const Main& m, int k, QDate& month) {
     platform::DateValue value = 0;
     if (!m.LabMois.exists(k) || !platform::toDate(m.LabMois(k).Tag, value)) return false;
     month = platform::fromDateValue(value).date();
@@ -58,7 +58,7 @@ void LabMois_MouseMove(Main& m, int k) {
     // A month already listed only repaints the buttons.
     if (platform::val(m.Label3->Caption()) != k) {
         QDate month;
-        if (MoisDuBouton(m, k, month)) listMonth(m, k, month);
+        if (monthOfButton(m, k, month)) listMonth(m, k, month);
     }
     for (auto& [index, button] : m.LabMois)
         button->SetBackColor(index == k ? colours::ButtonHover : colours::ButtonNormal);
@@ -73,7 +73,7 @@ void Label2_Click(Main& m, int j) {
     m.Check2->SetValue(0);
 }
 
-void wireCalendrier(Main& m) {
+void wireCalendar(Main& m) {
     m.LabMois.setWiring([&m](forms::Label& button) {
         const int k = button.Index;
         QObject::connect(&button, &forms::Label::mouseMoved, &m,
