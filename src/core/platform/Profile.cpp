@@ -13,7 +13,7 @@
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(CHAMPIONNAT_PROFILE_QT_ONLY)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -156,7 +156,7 @@ struct FileId {
     }
 };
 
-#ifdef Q_OS_UNIX
+#if defined(Q_OS_UNIX) && !defined(CHAMPIONNAT_PROFILE_QT_ONLY)
 std::int64_t toNs(const timespec& t) { return std::int64_t(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
 FileId idOf(const struct stat& st) {
