@@ -5,6 +5,7 @@
 
 #include "app/Constants.h"
 #include "app/Storage.h"
+#include "platform/Profile.h"
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

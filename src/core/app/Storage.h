@@ -6,8 +6,14 @@
 #include <QStringList>
 #include <QStringView>
 #include <array>
+#include <vector>
 
-#include "platform/Profile.h"
+// The profile module's types, declared only: two files call its routines, and
+// every reader of the results file would otherwise be rebuilt with it.
+namespace platform {
+struct ProfileEntry;
+class ProfileReadScope;
+}  // namespace platform
 
 namespace app {
 

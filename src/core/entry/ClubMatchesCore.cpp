@@ -2,6 +2,7 @@
 
 #include "app/Constants.h"
 #include "platform/Numbers.h"
+#include "platform/Profile.h"
 
 namespace entry {
 

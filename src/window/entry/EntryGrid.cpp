@@ -7,6 +7,7 @@
 #include "forms/Runtime.h"
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
+#include "platform/Profile.h"
 #include "state/Main.h"
 
 namespace entry {
