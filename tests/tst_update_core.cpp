@@ -255,6 +255,10 @@ class TstUpdateCore : public QObject {
             << "12 janv. 12:30" << at(2024, 1, 10) << at(2023, 1, 12, 12, 30);
         QTest::newRow("29 February, last leap year")
             << "29 févr. 10:00" << at(2025, 3, 1) << at(2024, 2, 29, 10, 0);
+        QTest::newRow("the last minute of the year, as late as the clock allows")
+            << "31 déc 23:59" << at(2023, 12, 30, 23, 59) << at(2023, 12, 31, 23, 59);
+        QTest::newRow("29 February, four years back")
+            << "29 févr 10:00" << at(2028, 1, 15) << at(2024, 2, 29, 10, 0);
         QTest::newRow("no point, capitals")
             << "05 MAI 09:07" << at(2024, 6, 1) << at(2024, 5, 5, 9, 7);
         QTest::newRow("without the point")
