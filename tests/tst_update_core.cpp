@@ -43,7 +43,7 @@ class ScriptedDownloader : public platform::Downloader {
   public:
     bool result = false;
     QByteArray writes;  // written to the path when not empty
-    bool download(const QString&, const QString& path, const platform::BodyCheck&) override {
+    bool download(const QString&, const QString& path, const platform::FileKind&) override {
         if (!writes.isEmpty()) put(path, writes);
         return result;
     }
@@ -89,7 +89,9 @@ class TstUpdateCore : public QObject {
         ScriptedDownloader d;
         d.result = result;
         d.writes = writes;
-        QCOMPARE(panel::Telecharge(d, QStringLiteral("http://127.0.0.1/x"), path), expected);
+        QCOMPARE(panel::Telecharge(d, QStringLiteral("http://127.0.0.1/x"), path,
+                                   panel::resultsFileKind()),
+                 expected);
     }
 
     // Over the real downloader: an address that produces no file gives false
@@ -117,7 +119,9 @@ class TstUpdateCore : public QObject {
         platform::HttpDownloader downloader;
         const QString address = panel::resultsAddress(server.url(QString()));
         QCOMPARE(address, server.url(QStringLiteral("Vexlo2024/ResultatsQ22024.ini")));
-        QCOMPARE(panel::Telecharge(downloader, address, program.filePath(kIni)), status == 200);
+        QCOMPARE(panel::Telecharge(downloader, address, program.filePath(kIni),
+                                   panel::resultsFileKind()),
+                 status == 200);
         QCOMPARE(get(program.filePath(kIni)), status == 200
                                                   ? QByteArray("[Maj]\r\nMaj=12 oct. 20:05\r\n")
                                                   : QByteArray("[Maj]\r\nMaj=01 oct. 18:00\r\n"));
@@ -506,7 +510,7 @@ class TstUpdateCore : public QObject {
         platform::HttpDownloader downloader;
         panel::saveBackup(program.path());
         if (panel::Telecharge(downloader, panel::resultsAddress(server.url(QString())),
-                              panel::resultsPath(program.path())))
+                              panel::resultsPath(program.path()), panel::resultsFileKind()))
             panel::removeBackup(program.path());
         else
             panel::restoreBackup(program.path());

@@ -14,10 +14,10 @@
 namespace panel {
 
 bool Telecharge(platform::Downloader& downloader, const QString& address, const QString& path,
-                const platform::BodyCheck& accepts) {
+                const platform::FileKind& kind) {
     // The downloader tells whether the file is its own; a file that merely
     // stood there before does not count.
-    const bool produced = downloader.download(address, path, accepts);
+    const bool produced = downloader.download(address, path, kind);
     QCoreApplication::processEvents();
     return produced && QFileInfo(path).isFile();
 }
@@ -41,6 +41,10 @@ bool isSeasonFile(const QByteArray& body) {
     app::ChargeSaison(season, buffer);
     return season.isWhole();
 }
+
+platform::FileKind resultsFileKind() { return {MaxResultsBytes - 1, isResultsFile}; }
+
+platform::FileKind seasonFileKind() { return {MaxSeasonBytes, isSeasonFile}; }
 
 QString resultsAddress(const QString& UrlServeur) {
     return UrlServeur + app::DossierWeb + QLatin1Char('/') + app::FichierResultats +
