@@ -13,7 +13,9 @@
 #include <QNetworkRequest>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
 
@@ -95,7 +97,28 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
 
 bool DesktopShell::open(const QString& addressOrPath) {
     const QUrl url = QUrl::fromUserInput(addressOrPath);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    if (!url.isValid()) return false;
+        // The address may carry the contributor's password: nothing of the opening
+        // may reach an output, and Qt's messages and xdg-open's own repeat the
+        // address when no browser answers.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The opener Qt itself starts, with its output kept off ours.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) return false;
+    QProcess process;
+    process.setProgram(opener);
+    process.setArguments({QString::fromLatin1(url.toEncoded())});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    return process.startDetached();
+#else
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const bool opened = QDesktopServices::openUrl(url);
+    qInstallMessageHandler(previous);
+    return opened;
+#endif
 }
 
 void SystemClipboard::setText(const QString& text) {
