@@ -13,6 +13,7 @@
 #include <QNetworkRequest>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -127,7 +128,10 @@ void SystemClipboard::setText(const QString& text) {
 
 void SystemPrinter::printLandscape(const QImage& image) {
     if (image.isNull()) return;
-    QPrinter printer(QPrinter::HighResolution);
+    // With no printer to go to, painting would only log Qt's complaint.
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull()) return;
+    QPrinter printer(target, QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     if (!painter.begin(&printer)) return;
