@@ -10,6 +10,7 @@
 
 #include "app/Constants.h"
 #include "app/Season.h"
+#include "panel/DonateursCore.h"
 
 namespace panel {
 
@@ -172,12 +173,14 @@ void removeBackup(const QString& folder) {
     if (QFileInfo::exists(bu) && QFileInfo::exists(resultsPath(folder))) QFile::remove(bu);
 }
 
-void removeSaveLeftovers(const QString& folder) {
-    const QString prefix = app::FichierResultats + QStringLiteral(".ini.");
+namespace {
+
+// The copies left beside one file: its name, "." and six letters.
+void removeLeftoversOf(const QDir& dir, const QString& file) {
+    const QString prefix = file + u'.';
     const auto isLetter = [](QChar c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
     };
-    const QDir dir(folder);
     const QFileInfoList candidates = dir.entryInfoList(
         {prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& info : candidates) {
@@ -187,6 +190,15 @@ void removeSaveLeftovers(const QString& folder) {
         if (std::all_of(name.cbegin() + prefix.size(), name.cend(), isLetter))
             QFile::remove(info.filePath());
     }
+}
+
+}  // namespace
+
+void removeSaveLeftovers(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& file :
+         {app::FichierResultats + QStringLiteral(".ini"), app::FichierSaison, FichierDonateurs})
+        removeLeftoversOf(dir, file);
 }
 
 }  // namespace panel

@@ -86,9 +86,11 @@ void restoreBackup(const QString& folder);
 // results file stand beside it).
 void removeBackup(const QString& folder);
 
-// Removes the copies that interrupted saves of the results file left beside it:
-// a save writes the whole file as its name, "." and six random letters, then
-// renames that over the file. Nothing else in the folder is touched.
+// Removes the copies that interrupted saves of the results file, and
+// interrupted downloads of it, of the season data file and of the donors list,
+// left beside them: each writes the whole file as its name, "." and six random
+// letters, then renames that over the file. Nothing else in the folder is
+// touched.
 void removeSaveLeftovers(const QString& folder);
 
 }  // namespace panel
