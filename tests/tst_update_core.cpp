@@ -210,6 +210,17 @@ class TstUpdateCore : public QObject {
         QCOMPARE(panel::isSeasonFile(body), accepted);
     }
 
+    // The shipped season ends with its last fixture: a cut at the end of any
+    // earlier line lacks a fixture, so the season check refuses the cuts that
+    // a body sent without a length cannot show by its line breaks.
+    void seasonCutAtALineEndIsRefused() {
+        const QByteArray shipped = get(QStringLiteral(CHAMPIONNAT_SOURCE_DIR "/data/2024.txt"));
+        QVERIFY(shipped.endsWith('\n'));
+        for (qsizetype at = shipped.indexOf('\n'); at + 1 < shipped.size();
+             at = shipped.indexOf('\n', at + 1))
+            QVERIFY2(!panel::isSeasonFile(shipped.left(at + 1)), qPrintable(QString::number(at)));
+    }
+
     // --- Published program version, against this build's 1.2
 
     void version_data() {

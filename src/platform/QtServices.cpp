@@ -97,11 +97,11 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
 }
 
 bool DesktopShell::open(const QString& addressOrPath) {
+    // The address may carry the contributor's password: nothing of the opening
+    // may reach an output, though Qt's messages and xdg-open's own repeat the
+    // address when no browser answers.
     const QUrl url = QUrl::fromUserInput(addressOrPath);
     if (!url.isValid()) return false;
-        // The address may carry the contributor's password: nothing of the opening
-        // may reach an output, and Qt's messages and xdg-open's own repeat the
-        // address when no browser answers.
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
     // The opener Qt itself starts, with its output kept off ours.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
