@@ -369,8 +369,8 @@ void TstSendingWindow::realShellShowsNoPassword() {
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     const QByteArray output = child.readAll();
-    for (const QByteArray& form : formsOf(password) << head)
-        QVERIFY2(!output.contains(form), output.constData());
+    const QList<QByteArray> forms = formsOf(password) << head;
+    for (const QByteArray& form : forms) QVERIFY2(!output.contains(form), output.constData());
     if (!opener) return;
     // The opener runs on its own: its record comes when it comes.
     const auto recorded = [&record] {
