@@ -40,7 +40,9 @@ void ChargeDonateurs(Main& m) {
     const QString local = localList(m);
     const QFileInfo info(local);
     if (donorsListStale(info.exists(), info.lastModified(), m.svc.clock->now())) {
-        if (!Telecharge(*m.svc.downloader, donorsAddress(m.config.UrlServeur), local)) return;
+        if (!Telecharge(*m.svc.downloader, donorsAddress(m.config.UrlServeur), local,
+                        donorsListKind()))
+            return;
         if (m.RunOver()) return;
     }
     QFile file(local);
@@ -54,7 +56,9 @@ void ChargeDonateurs(Main& m) {
 }
 
 void MajDonateurs(Main& m) {
-    if (!Telecharge(*m.svc.downloader, donorsAddress(m.config.UrlServeur), localList(m))) return;
+    if (!Telecharge(*m.svc.downloader, donorsAddress(m.config.UrlServeur), localList(m),
+                    donorsListKind()))
+        return;
     if (m.RunOver()) return;
     BtN_Click(m, 16);
 }

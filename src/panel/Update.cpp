@@ -67,7 +67,7 @@ void ControleVersions(Main& m) {
     if (platform::val(publiee) > m.saison.VersionEQU) {
         const bool recue =
             Telecharge(*m.svc.downloader, seasonAddress(m.config.UrlServeur, app::TitreSaison),
-                       m.ini.path(app::FichierSaison), isSeasonFile);
+                       m.ini.path(app::FichierSaison), seasonFileKind());
         if (m.RunOver()) return;
         if (!recue) showBox(m, QStringLiteral("Mise a jour incomplete"));
     }
@@ -94,7 +94,7 @@ Suite MiseAJour(Main& m) {
     saveBackup(folder);
     forms::DoEvents();
     if (!Telecharge(*m.svc.downloader, resultsAddress(m.config.UrlServeur), resultsPath(folder),
-                    isResultsFile)) {
+                    resultsFileKind())) {
         restoreBackup(folder);
         if (m.RunOver()) return Suite::Stop;
         showBox(m, QStringLiteral("Erreur de connexion !"), platform::MsgButtons::Ok,
