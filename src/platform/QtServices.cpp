@@ -102,24 +102,23 @@ bool DesktopShell::open(const QString& addressOrPath) {
     // address when no browser answers.
     const QUrl url = QUrl::fromUserInput(addressOrPath);
     if (!url.isValid()) return false;
-#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
-    // The opener Qt itself starts, with its output kept off ours.
+    // Where xdg-open is the opener (as Qt's own would be), it is started with
+    // its output kept off ours; elsewhere Qt opens, its messages dropped.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty()) return false;
-    QProcess process;
-    process.setProgram(opener);
-    process.setArguments({QString::fromLatin1(url.toEncoded())});
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    return process.startDetached();
-#else
+    if (!opener.isEmpty()) {
+        QProcess process;
+        process.setProgram(opener);
+        process.setArguments({QString::fromLatin1(url.toEncoded())});
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        return process.startDetached();
+    }
     const QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const bool opened = QDesktopServices::openUrl(url);
     qInstallMessageHandler(previous);
     return opened;
-#endif
 }
 
 void SystemClipboard::setText(const QString& text) {
