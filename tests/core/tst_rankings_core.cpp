@@ -204,6 +204,24 @@ void TstRankingsCore::reachable_data() {
     weights[1][size_t(Cell::TBP)] = QStringLiteral("99");
     QTest::newRow("difference before goals for")
         << weights << "1 2 3 3 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20";
+
+    // Season over, two clubs on 50 points: +10 and 20 goals for, then +9 and
+    // 120 or 121. In single precision +9 and 120 stay below; with a weight of
+    // 0.001, +9 and 121 lie above.
+    const auto close = [&](int goalsFor) {
+        GridCells g;
+        for (int i = 0; i < 20; ++i)
+            g[size_t(i)] = row(QString::number(i), {{Cell::TPTS, 45 - i}, {Cell::MJ, 38}});
+        g[0] = row(QStringLiteral("0"),
+                   {{Cell::TPTS, 50}, {Cell::MJ, 38}, {Cell::TDelta, 10}, {Cell::TBP, 20}});
+        g[1] = row(QStringLiteral("1"),
+                   {{Cell::TPTS, 50}, {Cell::MJ, 38}, {Cell::TDelta, 9}, {Cell::TBP, goalsFor}});
+        return g;
+    };
+    QTest::newRow("the difference term in single precision")
+        << close(120) << "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20";
+    QTest::newRow("a goal of difference weighs 0.001")
+        << close(121) << "1 1 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20";
 }
 
 void TstRankingsCore::reachable() {

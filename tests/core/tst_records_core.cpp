@@ -71,6 +71,10 @@ void TstRecordsCore::records_data() {
         << QByteArray("0100=A|0|3|1|0|1|0|B\r\n0101=C|1|0|0|0|0|1|D\r\n") << 2
         << QStringLiteral("{C}-{D} le %1: \r\n2 Carton(s) Rouge(s) et 0 Carton(s) jaune(s).")
                .arg(Day1);
+    QTest::newRow("equal card weights: the first key keeps it")
+        << QByteArray("0100=A|1|0|1|0|0|0|B\r\n0101=C|0|2|0|0|1|0|D\r\n") << 2
+        << QStringLiteral("{A}-{B} le %1: \r\n1 Carton(s) Rouge(s) et 0 Carton(s) jaune(s).")
+               .arg(Day1);
     QTest::newRow("a card field of a number and letters")
         << QByteArray("0100=A||2x|0|0|||B\r\n") << 2
         << QStringLiteral("{A}-{B} le %1: \r\n0 Carton(s) Rouge(s) et 2 Carton(s) jaune(s).")
@@ -96,6 +100,9 @@ void TstRecordsCore::records_data() {
                "0100=A|||1|0|||B\r\n0200=A|||1|1|||C\r\n0300=D|||2|0|||A\r\n"
                "0400=A|||3|0|||E\r\n")
         << 4 << QStringLiteral("{A} {C} {D}: 1 matches.");
+    QTest::newRow("a win ends the winless run")
+        << QByteArray("0100=A|||0|1|||B\r\n0200=A|||0|1|||C\r\n0300=A|||1|0|||D\r\n") << 5
+        << QStringLiteral("{D}: 1 matches.");
     QTest::newRow("a record of seven fields is none")
         << QByteArray("0100=A|||5|0||B\r\n") << 0 << QString();
 }
@@ -121,6 +128,12 @@ void TstRecordsCore::cards_data() {
                "0100=A|1|2|1|0|1|0|B\r\n0101=C|0|0|1|0|2x|1|D\r\n0200=A|||1|0|||B\r\n"
                "1201=C||x|1|0|3||D\r\n")
         << QStringLiteral("Jour 01: Cj:5. CR:2\r\nJour 12: Cj:3. CR:0\r\nCumul CJ 8\r\nCumul CR 2");
+    QTest::newRow("a day of red cards only")
+        << QByteArray("0300=A|1|0|1|0|0|0|B\r\n")
+        << QStringLiteral("Jour 03: Cj:0. CR:1\r\nCumul CJ 0\r\nCumul CR 1");
+    QTest::newRow("the last match day")
+        << QByteArray("3809=C|0|2|0|0|0|0|D\r\n")
+        << QStringLiteral("Jour 38: Cj:2. CR:0\r\nCumul CJ 2\r\nCumul CR 0");
     QTest::newRow("a record of seven fields is none")
         << QByteArray("0100=A|1|2|1|0|1|B\r\n") << QStringLiteral("Cumul CJ 0\r\nCumul CR 0");
 }

@@ -214,7 +214,8 @@ class TstSettings : public QObject {
         }
     }
 
-    // Made on the first save, the folder is the user's alone even under umask 000.
+    // Made on the first save, the folder is the user's alone even under umask
+    // 000, and so is every folder made on the way to it.
     void folderIsTheUsersAlone() {
 #ifdef Q_OS_UNIX
         const mode_t previous = umask(0);
@@ -227,12 +228,42 @@ class TstSettings : public QObject {
         umask(previous);
 #endif
         QVERIFY(QFileInfo(folder).isDir());
+        for (const QString& made : {folder, dir.filePath("sub")}) {
+            const QFileDevice::Permissions p = QFile::permissions(made);
+            QVERIFY2(p & QFileDevice::ReadOwner, qPrintable(made));
+            QVERIFY2(p & QFileDevice::WriteOwner, qPrintable(made));
+            QVERIFY2(p & QFileDevice::ExeOwner, qPrintable(made));
+            QVERIFY2(!(p & kOthers), qPrintable(made));
+        }
+        QVERIFY(Settings(store, App).option("C4"));
+    }
+
+    // A settings folder found open to others is made the user's alone.
+    void openFolderIsClosed_data() {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("0777") << 0777;
+        QTest::newRow("0755") << 0755;
+        QTest::newRow("0750") << 0750;
+        QTest::newRow("0500") << 0500;
+    }
+    void openFolderIsClosed() {
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("settings");
+        QVERIFY(QDir().mkdir(folder));
+#ifdef Q_OS_UNIX
+        QCOMPARE(chmod(QFile::encodeName(folder).constData(), mode_t(mode)), 0);
+#else
+        QSKIP("modes of the owner, the group and others");
+#endif
+        SettingsStore store(folder);
+        Settings(store, App).setPseudo("Zorro");
         const QFileDevice::Permissions p = QFile::permissions(folder);
         QVERIFY(p & QFileDevice::ReadOwner);
         QVERIFY(p & QFileDevice::WriteOwner);
         QVERIFY(p & QFileDevice::ExeOwner);
         QVERIFY(!(p & kOthers));
-        QVERIFY(Settings(store, App).option("C4"));
+        QCOMPARE(Settings(store, App).pseudo(), QStringLiteral("Zorro"));
     }
 
     void looseFileIsTightenedOnSave() {

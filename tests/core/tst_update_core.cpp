@@ -43,7 +43,7 @@ class ScriptedDownloader : public platform::Downloader {
   public:
     bool result = false;
     QByteArray writes;  // written to the path when not empty
-    bool download(const QString&, const QString& path, const platform::BodyCheck&) override {
+    bool download(const QString&, const QString& path, const platform::FileKind&) override {
         if (!writes.isEmpty()) put(path, writes);
         return result;
     }
@@ -89,7 +89,9 @@ class TstUpdateCore : public QObject {
         ScriptedDownloader d;
         d.result = result;
         d.writes = writes;
-        QCOMPARE(panel::Telecharge(d, QStringLiteral("http://127.0.0.1/x"), path), expected);
+        QCOMPARE(panel::Telecharge(d, QStringLiteral("http://127.0.0.1/x"), path,
+                                   panel::resultsFileKind()),
+                 expected);
     }
 
     // Over the real downloader: an address that produces no file gives false
@@ -117,7 +119,9 @@ class TstUpdateCore : public QObject {
         platform::HttpDownloader downloader;
         const QString address = panel::resultsAddress(server.url(QString()));
         QCOMPARE(address, server.url(QStringLiteral("Vexlo2024/ResultatsQ22024.ini")));
-        QCOMPARE(panel::Telecharge(downloader, address, program.filePath(kIni)), status == 200);
+        QCOMPARE(panel::Telecharge(downloader, address, program.filePath(kIni),
+                                   panel::resultsFileKind()),
+                 status == 200);
         QCOMPARE(get(program.filePath(kIni)), status == 200
                                                   ? QByteArray("[Maj]\r\nMaj=12 oct. 20:05\r\n")
                                                   : QByteArray("[Maj]\r\nMaj=01 oct. 18:00\r\n"));
@@ -206,6 +210,17 @@ class TstUpdateCore : public QObject {
         QCOMPARE(panel::isSeasonFile(body), accepted);
     }
 
+    // The shipped season ends with its last fixture: a cut at the end of any
+    // earlier line lacks a fixture, so the season check refuses the cuts that
+    // a body sent without a length cannot show by its line breaks.
+    void seasonCutAtALineEndIsRefused() {
+        const QByteArray shipped = get(QStringLiteral(CHAMPIONNAT_SOURCE_DIR "/data/2024.txt"));
+        QVERIFY(shipped.endsWith('\n'));
+        for (qsizetype at = shipped.indexOf('\n'); at + 1 < shipped.size();
+             at = shipped.indexOf('\n', at + 1))
+            QVERIFY2(!panel::isSeasonFile(shipped.left(at + 1)), qPrintable(QString::number(at)));
+    }
+
     // --- Published program version, against this build's 1.2
 
     void version_data() {
@@ -255,6 +270,10 @@ class TstUpdateCore : public QObject {
             << "12 janv. 12:30" << at(2024, 1, 10) << at(2023, 1, 12, 12, 30);
         QTest::newRow("29 February, last leap year")
             << "29 févr. 10:00" << at(2025, 3, 1) << at(2024, 2, 29, 10, 0);
+        QTest::newRow("the last minute of the year, as late as the clock allows")
+            << "31 déc 23:59" << at(2023, 12, 30, 23, 59) << at(2023, 12, 31, 23, 59);
+        QTest::newRow("29 February, four years back")
+            << "29 févr 10:00" << at(2028, 1, 15) << at(2024, 2, 29, 10, 0);
         QTest::newRow("no point, capitals")
             << "05 MAI 09:07" << at(2024, 6, 1) << at(2024, 5, 5, 9, 7);
         QTest::newRow("without the point")
@@ -506,7 +525,7 @@ class TstUpdateCore : public QObject {
         platform::HttpDownloader downloader;
         panel::saveBackup(program.path());
         if (panel::Telecharge(downloader, panel::resultsAddress(server.url(QString())),
-                              panel::resultsPath(program.path())))
+                              panel::resultsPath(program.path()), panel::resultsFileKind()))
             panel::removeBackup(program.path());
         else
             panel::restoreBackup(program.path());

@@ -8,6 +8,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 
 namespace testing {
 
@@ -101,6 +102,24 @@ void HttpServer::setNoLength(const QString& path, int stallMs) {
     behaviours_.insert(path, b);
 }
 
+HttpServer::Behaviour& HttpServer::behave(const QString& path, Kind kind) {
+    Behaviour& b = behaviours_[path] = Behaviour();
+    b.kind = kind;
+    return b;
+}
+
+void HttpServer::setCutWithoutLength(const QString& path, qsizetype bytes) {
+    behave(path, Kind::NoLength).bytes = bytes;
+}
+
+void HttpServer::setChunked(const QString& path, bool ended) {
+    behave(path, Kind::Chunked).ended = ended;
+}
+
+void HttpServer::setJunkAfter(const QString& path, qint64 bytes) {
+    behave(path, Kind::Junk).bytes = bytes;
+}
+
 quint16 HttpServer::closedPort() {
     // A port the system just gave out and nobody listens on any more.
     QTcpServer probe;
@@ -157,6 +176,23 @@ QByteArray HttpServer::head(int status, qint64 length, const QByteArray& extra) 
            "Connection: close\r\n\r\n";
 }
 
+void HttpServer::sendJunk(QTcpSocket* socket, qint64 left) {
+    static const QByteArray block = QByteArray("ligne de trop|0|0\r\n").repeated(4096);
+    constexpr qint64 Queued = 512 * 1024;
+    auto remaining = std::make_shared<qint64>(left);
+    const auto more = [socket, remaining] {
+        while (*remaining != 0 && socket->state() == QAbstractSocket::ConnectedState &&
+               socket->bytesToWrite() < Queued) {
+            const qint64 n = *remaining < 0 ? block.size() : qMin<qint64>(*remaining, block.size());
+            socket->write(block.constData(), n);
+            if (*remaining > 0) *remaining -= n;
+        }
+        if (*remaining == 0 && socket->bytesToWrite() == 0) socket->disconnectFromHost();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
+}
+
 void HttpServer::answer(QTcpSocket* socket, const Request& request) {
     const QString path = pathOf(request.target);
     const Behaviour b = behaviours_.value(path);
@@ -199,8 +235,14 @@ void HttpServer::answer(QTcpSocket* socket, const Request& request) {
             socket->write(head(200, body.size()) + body.left(body.size() / 2));
             socket->disconnectFromHost();
             return;
-        case Kind::Stall:
-        case Kind::NoLength: {
+        case Kind::NoLength:
+            if (b.bytes >= 0) {
+                socket->write(head(200, -1) + body.left(b.bytes));
+                socket->disconnectFromHost();
+                return;
+            }
+            [[fallthrough]];
+        case Kind::Stall: {
             const bool announced = b.kind == Kind::Stall;
             const qsizetype first = announced ? 0 : body.size() / 2;
             socket->write(head(200, announced ? body.size() : -1) + body.left(first));
@@ -210,6 +252,21 @@ void HttpServer::answer(QTcpSocket* socket, const Request& request) {
             });
             return;
         }
+        case Kind::Chunked: {
+            QByteArray chunks;
+            for (qsizetype at = 0; at < body.size(); at += 100) {
+                const QByteArray piece = body.mid(at, 100);
+                chunks += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+            }
+            if (b.ended) chunks += "0\r\n\r\n";
+            socket->write(head(200, -1, "Transfer-Encoding: chunked\r\n") + chunks);
+            socket->disconnectFromHost();
+            return;
+        }
+        case Kind::Junk:
+            socket->write(head(200, b.bytes < 0 ? -1 : body.size() + b.bytes) + body);
+            sendJunk(socket, b.bytes);
+            return;
         case Kind::Serve:
         case Kind::Status:
         case Kind::Redirect:

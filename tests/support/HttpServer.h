@@ -49,6 +49,13 @@ class HttpServer : public QObject {
     // No length announced: the body ends when the connection closes. Its first
     // half goes at once, the rest stallMs milliseconds later.
     void setNoLength(const QString& path, int stallMs = 0);
+    // No length announced: the first bytes of the file, then the connection closes.
+    void setCutWithoutLength(const QString& path, qsizetype bytes);
+    // The file in chunks; the closing empty chunk only when ended.
+    void setChunked(const QString& path, bool ended);
+    // The file, then junk lines: that many bytes, the whole length announced,
+    // or, for -1, without end and without a length, as fast as they are taken.
+    void setJunkAfter(const QString& path, qint64 bytes);
     void clearBehaviours() { behaviours_.clear(); }
 
     const QList<Request>& requests() const { return requests_; }
@@ -62,20 +69,26 @@ class HttpServer : public QObject {
     void requested(const QString& target);
 
   private:
-    enum class Kind { Serve, Status, CutShort, Stall, Redirect, NoLength };
+    enum class Kind { Serve, Status, CutShort, Stall, Redirect, NoLength, Chunked, Junk };
     struct Behaviour {
         Kind kind = Kind::Serve;
         int status = 200;
         QByteArray body;
         int stallMs = 0;
         QByteArray location;
+        qint64 bytes = -1;  // what is sent of the file, or the junk after it
+        bool ended = true;
     };
 
+    // The behaviour of path, made anew of that kind.
+    Behaviour& behave(const QString& path, Kind kind);
     void onNewConnection();
     void onReadyRead(QTcpSocket* socket);
     void answer(QTcpSocket* socket, const Request& request);
     // length -1: no Content-Length.
     static QByteArray head(int status, qint64 length, const QByteArray& extra = {});
+    // Writes junk lines while the socket takes them; left -1 for no end.
+    static void sendJunk(QTcpSocket* socket, qint64 left);
 
     QString folder_;
     QTcpServer* server_;

@@ -93,7 +93,7 @@ platform::Services TestProgram::services() {
     platform::Services s;
     s.clock = &clock;
     s.dialogs = &dialogs;
-    s.shell = &shell;
+    s.shell = otherShell ? otherShell.get() : &shell;
     s.clipboard = &clipboard;
     s.printer = printer.get();
     s.downloader = downloader ? downloader.get() : &httpDownloader_;

@@ -47,6 +47,7 @@ class TestProgram {
     RecordingClipboard clipboard;
     std::unique_ptr<PdfPrinter> printer;
     std::unique_ptr<platform::Downloader> downloader;  // set by download tests
+    std::unique_ptr<platform::Shell> otherShell;       // in place of the recorder
     RecordingLifecycle lifecycle;
 
   private:

@@ -18,7 +18,7 @@ constexpr forms::Bgr ButtonListed = 0x808000;
 // No network in these tests: the Friday donors download simply fails.
 class NoDownloader : public platform::Downloader {
   public:
-    bool download(const QString&, const QString&, const platform::BodyCheck&) override {
+    bool download(const QString&, const QString&, const platform::FileKind&) override {
         return false;
     }
 };

@@ -72,7 +72,8 @@ class TstClubsWindow : public QObject {
 
 void TstClubsWindow::summaryBox() {
     // Club A: a home win, a home loss, two away wins, an away loss, a draw;
-    // a home "0" without away score is a draw, "-" against "-" counts nowhere.
+    // a home "0" without away score is a draw, "-" against "-" and a record
+    // of cards alone count nowhere.
     const QList<Fixture> f = fixturesOf(u'A');
     QList<Fixture> home, away;
     for (const Fixture& x : f) (x.home == u'A' ? home : away) << x;
@@ -80,6 +81,7 @@ void TstClubsWindow::summaryBox() {
     results += record(home[0], "2", "0") + record(home[1], "0", "1") + record(home[2], "0", "") +
                record(home[3], "-", "-") + record(away[0], "0", "3") + record(away[1], "1", "2") +
                record(away[2], "4", "1") + record(away[3], "1", "1");
+    results += (home[4].key + QStringLiteral("=A|1||||||") + home[4].away + "\r\n").toLatin1();
     TestProgram p;
     p.writeResults(results);
     Main& m = started(p);
@@ -106,6 +108,10 @@ void TstClubsWindow::summaryBox() {
     m.ImEvol(r).SetToolTipText(QStringLiteral("+2"));
     clubs::AfficheResumeEquipe(m, club);
     QCOMPARE(m.Label11(7).Caption(), QStringLiteral(" (+2)"));
+    // The rankings menu's "Fermer" brings the rows back without arrows.
+    panel::BtN_Click(m, 19);
+    clubs::AfficheResumeEquipe(m, club);
+    QCOMPARE(m.Label11(7).Caption(), QString());
 }
 
 void TstClubsWindow::summaryWithoutResults() {
@@ -161,14 +167,16 @@ void TstClubsWindow::hoverPausesAndBackgroundResumes() {
     for (int n = 0; n < 10; ++n) clubs::Timer2_Timer(m);
     const int left = m.Frame9->Left();
     Q_EMIT m.ImBlas(4).mouseMoved(0, 0, 75, 75);  // the crest may lie outside the window
-    QVERIFY(!m.Timer2->Enabled());
     QCOMPARE(m.Label11(5).Caption(), m.saison.NomEQU[4]);
+    // From here the strip keeps its own pace: paused, the crests stay where
+    // they are while time passes.
+    m.Timer2->SetInterval(15);
+    QTest::qWait(200);
     QCOMPARE(m.Frame9->Left(), left);
+    QCOMPARE(m.Label11(5).Caption(), m.saison.NomEQU[4]);
 
-    Q_EMIT m.mouseMoved(0, 0, 100, 100);  // the window's background
-    QVERIFY(m.Timer2->Enabled());
-    clubs::Timer2_Timer(m);
-    QCOMPARE(m.Frame9->Left(), left - 25);
+    Q_EMIT m.mouseMoved(0, 0, 100, 100);  // the window's background: they move on
+    QTRY_VERIFY(m.Frame9->Left() < left);
 }
 
 void TstClubsWindow::commandEndsARunningStripOnly() {
@@ -221,11 +229,16 @@ void TstClubsWindow::restartFollowsTheRows() {
     QTest::mouseClick(m.LabMaj, Qt::LeftButton);
     QVERIFY(m.Frame10->Visible());
     QVERIFY(!m.Frame12->Visible());
+    // Each crest 200 twips after the one before; the strip ends 10 twips
+    // after the last.
+    QCOMPARE(m.ImBlas(m.saison.IndexEquipe(order[0])).Left(), 0);
     for (int i = 1; i < 20; ++i) {
-        const int before = m.saison.IndexEquipe(order[i - 1]);
+        const forms::Image& before = m.ImBlas(m.saison.IndexEquipe(order[i - 1]));
         const int now = m.saison.IndexEquipe(order[i]);
-        QVERIFY(m.ImBlas(now).Left() > m.ImBlas(before).Left());
+        QCOMPARE(m.ImBlas(now).Left(), before.Left() + before.Width() + 200);
     }
+    const forms::Image& last = m.ImBlas(m.saison.IndexEquipe(order[19]));
+    QCOMPARE(m.Frame9->Width(), last.Left() + last.Width() + 10);
     QCOMPARE(runStrip(m), order);
 }
 

@@ -100,6 +100,7 @@ class TstCommunityWindow : public QObject {
   private Q_SLOTS:
     void localListAge_data();
     void localListAge();
+    void failedDownloadKeepsTheList_data();
     void failedDownloadKeepsTheList();
     void unfinishedListLeavesTickerStopped();
     void tickerSteps();
@@ -147,7 +148,16 @@ void TstCommunityWindow::localListAge() {
     QVERIFY(m.Timer1->Enabled());
 }
 
+void TstCommunityWindow::failedDownloadKeepsTheList_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("404") << "404";
+    // A body that does not end its last line, sent without a length, was cut.
+    QTest::newRow("cut inside a line, no length") << "cut";
+    QTest::newRow("a list of 45 MB") << "long";
+}
+
 void TstCommunityWindow::failedDownloadKeepsTheList() {
+    QFETCH(QString, how);
     Opened o(kPublished);
     auto& [site, p, m] = o;
     QCOMPARE(listed(m), kPublishedEntries);
@@ -156,15 +166,27 @@ void TstCommunityWindow::failedDownloadKeepsTheList() {
 
     // Half a day later the server fails: the list and the local file stay.
     setModified(p.path(kList), kNow.addDays(-1));
-    site.server.setStatus(kListTarget, 404, "absent");
+    const QByteArray longer = kPublished + "000001Nouveau donateur\r\n";
+    site.publish(longer);
+    if (how == QLatin1String("404")) site.server.setStatus(kListTarget, 404, "absent");
+    if (how == QLatin1String("cut"))
+        site.server.setCutWithoutLength(kListTarget, longer.size() - 4);
+    if (how == QLatin1String("long")) site.server.setJunkAfter(kListTarget, 45 * 1024 * 1024);
     click(m, 16);
-    QCOMPARE(site.listRequests(), 2);
+    // Qt sends a request again when the server closes before it has read the
+    // answer, as a cut does at times.
+    if (how == QLatin1String("404"))
+        QCOMPARE(site.listRequests(), 2);
+    else
+        QVERIFY(site.listRequests() >= 2);
     QVERIFY(m.FraDon->Visible());
     QCOMPARE(listed(m), kPublishedEntries);
     QCOMPARE(p.readFile(kList), kPublished);
     QVERIFY(!m.Timer1->Enabled());
     QVERIFY(p.dialogs.shown.isEmpty());
-    // The pointer over the panel's background starts the ticker over that list.
+    // The pointer over the panel's background starts the ticker over that list
+    // (moved twice: a move to where the last row left it would be no move).
+    QTest::mouseMove(m.FraDon, QPoint(4, 4));
     QTest::mouseMove(m.FraDon, QPoint(5, 5));
     QVERIFY(m.Timer1->Enabled());
 }

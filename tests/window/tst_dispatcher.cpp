@@ -1,3 +1,4 @@
+#include <QPrinterInfo>
 #include <QtTest>
 
 #include "app/Constants.h"
@@ -43,6 +44,7 @@ class TstDispatcher : public QObject {
     void commonSteps_data();
     void commonSteps();
     void printsOneLandscapePage();
+    void noPrinterLogsNothing();
     void helpOpensHomePage();
     void quitSavesOptionsAndEnds();
     void updateButtonGreyDuringItsLock();
@@ -108,6 +110,28 @@ void TstDispatcher::printsOneLandscapePage() {
     QVERIFY(match.hasMatch());
     QVERIFY(match.captured(1).toDouble() > match.captured(2).toDouble());
     QVERIFY(p.dialogs.shown.size() <= 1);  // only the start-up's question, no message
+}
+
+namespace {
+QStringList* logged = nullptr;
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (logged) logged->append(message);
+}
+}  // namespace
+
+// With no printer at all, the real printer prints nothing, and says nothing
+// on the log either.
+void TstDispatcher::noPrinterLogsNothing() {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) QSKIP("a printer is installed here");
+    QImage window(400, 300, QImage::Format_RGB32);
+    window.fill(Qt::white);
+    QStringList messages;
+    logged = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+    platform::SystemPrinter().printLandscape(window);
+    qInstallMessageHandler(previous);
+    logged = nullptr;
+    QCOMPARE(messages, QStringList());
 }
 
 void TstDispatcher::helpOpensHomePage() {

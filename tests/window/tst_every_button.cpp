@@ -13,7 +13,7 @@ namespace {
 // No network: every download fails at once.
 class NoNetwork : public platform::Downloader {
   public:
-    bool download(const QString&, const QString&, const platform::BodyCheck&) override {
+    bool download(const QString&, const QString&, const platform::FileKind&) override {
         return false;
     }
 };

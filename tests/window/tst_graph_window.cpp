@@ -34,10 +34,15 @@ Main& started(TestProgram& p, const QDateTime& now, const QByteArray& results = 
 
 void click(Main& m, int button) { panel::BtN_Click(m, button); }
 
+// Whether any part of bar k shows inside the graph panel.
+bool barShown(Main& m, int k) {
+    const forms::Label* bar = m.LabGraph.at(k);
+    return bar && bar->Visible() && bar->widget()->geometry().intersects(m.Frame4->rect());
+}
+
 int barsShown(Main& m) {
     int n = 0;
-    for (int k = 0; k < 38; ++k)
-        if (m.LabGraph.at(k) && m.LabGraph(k).Top() > 0) ++n;
+    for (int k = 0; k < 38; ++k) n += barShown(m, k);
     return n;
 }
 
@@ -57,12 +62,16 @@ class TstGraphWindow : public QObject {
     void barColours();
     void favouriteThatIsNoClub();
     void closingDuringTheReplay();
+    void quittingDuringTheReplay();
+    void simulatedDaysRefusedDuringTheReplay();
+    void matchDayButtonInClubMode();
 };
 
 void TstGraphWindow::matchDayButtons_data() {
     QTest::addColumn<QString>("current");
     QTest::addColumn<int>("firstYellow");  // 39: none
     QTest::newRow("before the season") << "0" << 1;
+    QTest::newRow("day 1") << "1" << 2;
     QTest::newRow("day 9") << "9" << 10;
     QTest::newRow("every date passed") << "40" << 39;
 }
@@ -174,7 +183,8 @@ void TstGraphWindow::simulatedDaysComeAndGo() {
     QCOMPARE(barsShown(m), 38);
     m.Check3->SetValue(0);
     QVERIFY(m.ClassJournee[10].isEmpty());
-    QCOMPARE(barsShown(m), 9);
+    // The later days' bars are back out of view, none hangs into the panel.
+    for (int J = 1; J <= 38; ++J) QCOMPARE(barShown(m, J - 1), J <= 9);
 }
 
 void TstGraphWindow::beforeTheSeason() {
@@ -255,6 +265,55 @@ void TstGraphWindow::closingDuringTheReplay() {
     QVERIFY(!m.ClassJournee[1].isEmpty());
     QVERIFY(m.ClassJournee[38].isEmpty());
     QVERIFY(m.Label12->Caption().isEmpty());  // the match-day button was refused
+    // The progress bar stays as "Fermer" left it.
+    QVERIFY(m.Picture1->Visible());
+    QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
+}
+
+void TstGraphWindow::quittingDuringTheReplay() {
+    TestProgram p;
+    Main& m = started(p, QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
+    // "Quitter" while the replay computes match day 2.
+    QTimer user;
+    user.setInterval(0);
+    QObject::connect(&user, &QTimer::timeout, &m, [&] {
+        if (m.ClassJournee[1].isEmpty()) return;
+        user.stop();
+        panel::BtN_Click(m, 0);
+    });
+    user.start();
+    click(m, 12);
+    QCOMPARE(p.lifecycle.ends, 1);
+    // Nothing ran after it: no later day, no club list, no axis.
+    for (int J = 3; J <= 38; ++J) QVERIFY(m.ClassJournee[size_t(J)].isEmpty());
+    QCOMPARE(m.List4->ListCount(), 0);
+    QVERIFY(!m.LabGraph.exists(1));
+}
+
+void TstGraphWindow::simulatedDaysRefusedDuringTheReplay() {
+    TestProgram p;
+    Main& m = started(p, QDateTime(QDate(2023, 10, 12), QTime(12, 0)));
+    // The user ticks the box while the replay runs: refused, it goes back.
+    QTimer::singleShot(0, &m, [&] { QTest::mouseClick(m.Check3, Qt::LeftButton); });
+    click(m, 12);
+    QCOMPARE(m.Check3->Value(), 0);
+    QVERIFY(m.ClassJournee[10].isEmpty());
+    QCOMPARE(barsShown(m), 9);
+}
+
+void TstGraphWindow::matchDayButtonInClubMode() {
+    TestProgram p;
+    Main& m = started(p, QDateTime(QDate(2023, 10, 12), QTime(12, 0)));
+    click(m, 10);
+    QTest::mouseClick(&m.Tclass(3), Qt::LeftButton);  // the grid shows that club's matches
+    const QString title = m.Label1->Caption();
+    QVERIFY(!m.Frame7->Visible());
+    QTest::mouseClick(&m.Label10(38), Qt::LeftButton);
+    QCOMPARE(m.Label12->Caption(), QStringLiteral("Classement à la Journée N°38"));
+    // The entry grid keeps the club's matches.
+    QVERIFY(m.Label1->Tag.isEmpty());
+    QCOMPARE(m.Label1->Caption(), title);
+    QVERIFY(!m.Frame7->Visible());
 }
 
 QTEST_MAIN(TstGraphWindow)

@@ -3,12 +3,15 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QtTest>
 
 #include "app/Constants.h"
 #include "entry/JourneeCourante.h"
+#include "panel/SendingCore.h"
 #include "panel/UpdateCore.h"
 #include "platform/Dates.h"
 #include "support/TestProgram.h"
@@ -126,6 +129,8 @@ class TstSendingWindow : public QObject {
     void fullSending_data();
     void fullSending();
     void passwordNeverInTheClear();
+    void realShellShowsNoPassword_data();
+    void realShellShowsNoPassword();
     void commandsWaitForTheSending();
     void windowClosedDuringTheSending_data();
     void windowClosedDuringTheSending();
@@ -321,6 +326,58 @@ void TstSendingWindow::passwordNeverInTheClear() {
     for (const QString& message : messages)
         for (const QByteArray& form : formsOf(password))
             QVERIFY2(!message.toUtf8().contains(form), qPrintable(message));
+}
+
+void TstSendingWindow::realShellShowsNoPassword_data() {
+    QTest::addColumn<bool>("opener");
+    QTest::newRow("no opener on the path") << false;
+    // As xdg-open does when no browser answers.
+    QTest::newRow("an opener that repeats the address") << true;
+}
+
+// The sending in a program of its own, with the real desktop shell: the
+// password shows in nothing it prints, and the opener gets the address as
+// built, its values still encoded.
+void TstSendingWindow::realShellShowsNoPassword() {
+    QFETCH(bool, opener);
+    const QString server = QStringLiteral("http://127.0.0.1:1/");
+    const QString pseudo = QStringLiteral("Jean Luc & Co");
+    // Its head shows as it is in every form of the address, the rest only
+    // encoded, or decoded by a fault.
+    const QByteArray head = "Vx24Secret";
+    const QString password = QString::fromLatin1(head) + QStringLiteral("&mdp=é%");
+    QTemporaryDir bin;
+    const QString record = bin.filePath(QStringLiteral("opened.txt"));
+    if (opener) {
+        const QString script = bin.filePath(QStringLiteral("xdg-open"));
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(
+            "#!/bin/sh\nprintf '%s' \"$1\" > \"$OPENED\"\n"
+            "echo \"xdg-open: no method available for opening '$1'\" >&2\nexit 3\n");
+        f.close();
+        QVERIFY(f.setPermissions(f.permissions() | QFileDevice::ExeOwner));
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PATH"), opener ? bin.path() : QString());
+    env.insert(QStringLiteral("OPENED"), record);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral(SEND_CHILD), {server, pseudo, password});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QByteArray output = child.readAll();
+    const QList<QByteArray> forms = formsOf(password) << head;
+    for (const QByteArray& form : forms) QVERIFY2(!output.contains(form), output.constData());
+    if (!opener) return;
+    // The opener runs on its own: its record comes when it comes.
+    const auto recorded = [&record] {
+        QFile f(record);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    QTRY_COMPARE(recorded(), panel::sendingAddress(server, app::TitreSaison, pseudo, password));
 }
 
 void TstSendingWindow::commandsWaitForTheSending() {

@@ -91,6 +91,7 @@ class TstSheetWindow : public QObject {
     void whiteDiscRaisesTheSecondHalfBar_data();
     void whiteDiscRaisesTheSecondHalfBar();
     void wholeSeason();
+    void seasonCutAfterADay();
     void hover();
 };
 
@@ -503,6 +504,47 @@ void TstSheetWindow::wholeSeason() {
     openOn(m, favourite);
     for (int i = 0; i < 38; ++i)
         for (forms::TextBox* b : {&m.T1P(i), &m.T2P(i)}) QCOMPARE(b->BackColor(), 0xFFFFFFu);
+}
+
+void TstSheetWindow::seasonCutAfterADay() {
+    // Match days 1 to 10 played: each bar counts the unplayed fixtures of its
+    // quadrant, which leave its right end empty; the season bar does not.
+    QByteArray cut;
+    for (const QByteArray& line : testing::wholeSeasonResults().split('\n'))
+        if (line.startsWith('[') || line.left(2).toInt() <= 10) cut += line + '\n';
+    TestProgram p;
+    Main& m = started(p, cut);
+    openOn(m, m.saison.NomEQU[0]);
+    const QList<Fixture> rows = rowsOf(u'A');
+
+    struct Counts {
+        int W = 0, D = 0, L = 0, U = 0;
+    };
+    std::array<Counts, 5> q;  // the four quadrants, then the season's played matches
+    for (int i = 0; i < 38; ++i) {
+        Counts& c = q[size_t((rows[i].day > 19 ? 2 : 0) + (i >= 19 ? 1 : 0))];
+        const uint colour = m.ShaRes(i).FillColor();
+        if (!m.ShaRes(i).Visible()) ++c.U;
+        for (Counts* k : {&c, &q[4]}) {
+            k->W += colour == clubs::disc::Win;
+            k->D += colour == clubs::disc::Draw;
+            k->L += colour == clubs::disc::Loss;
+        }
+    }
+    QVERIFY(q[0].U > 0 && q[0].W + q[0].D + q[0].L > 0);
+    for (int n = 0; n < 5; ++n) {
+        const Counts& c = q[size_t(n)];
+        const double total = c.W + c.D + c.L + c.U, width = m.Pic(n).Width();
+        if (total == 0) continue;
+        const struct {
+            forms::Label& segment;
+            int count;
+        } segments[] = {{m.LabVic(n), c.W}, {m.LabNUL(n), c.D}, {m.LabDEF(n), c.L}};
+        for (const auto& g : segments) {
+            QCOMPARE(g.segment.Visible(), g.count > 0);
+            if (g.count > 0) QCOMPARE(g.segment.Width(), qRound(width * g.count / total));
+        }
+    }
 }
 
 void TstSheetWindow::hover() {

@@ -126,6 +126,8 @@ class TstStandingsWindow : public QObject {
     void clicksWaitDuringComputation();
     void rankingOnTheWindow();
     void hugeMalusAtStartUp();
+    void rankingBelowZero();
+    void bonusBeforeAnyResult();
     void rankingsMenu();
     void reachablePlaces();
     void reachableAfterARankingAndAChampion();
@@ -573,18 +575,28 @@ void TstStandingsWindow::clicksWaitDuringComputation() {
 
 void TstStandingsWindow::rankingOnTheWindow() {
     TestProgram p;
-    // Home sides win days 1 to 3 by one goal more each day: goals against differ.
+    // Home sides win days 1 to 3 by one goal more each day: goals against
+    // differ. Day 3's first match is not played: its clubs are below average.
     p.writeResults(resultats([](const Match& m) {
-        return m.journee <= 3 ? QStringLiteral("%1-0").arg(m.numero % 3 + 1) : QString();
+        return m.journee <= 3 && (m.journee < 3 || m.numero > 0)
+                   ? QStringLiteral("%1-0").arg(m.numero % 3 + 1)
+                   : QString();
     }));
     Main& m = p.start();
     m.EqPref = m.Tclass(18).Text();  // on a relegation row
     m.Frame8->SetVisible(true);
     m.ImEvol(0).SetToolTipText(QStringLiteral("+1"));
     m.Frame12->SetVisible(false);
+    int behind = 0;
+    for (int i = 0; i < 20; ++i) behind += m.MJ(i).BackColor() == forms::Bgr(0xC0FFC0);
+    QCOMPARE(behind, 2);
+    clique(m, 29);  // the reachable places shown
+    QVERIFY(m.TpoT(0).Visible());
 
     clique(m, 2);  // "Meilleure Défense"
 
+    QVERIFY(!m.LabPosPoss->Visible());
+    for (int k = 0; k < 20; ++k) QVERIFY(!m.TpoT(k).Visible());
     QCOMPARE(m.Label12->Caption(), QStringLiteral("Minimum de buts encaissés"));
     QCOMPARE(m.List3->ListCount(), 20);
     QVERIFY(m.Frame12->Visible());
@@ -623,6 +635,31 @@ void TstStandingsWindow::hugeMalusAtStartUp() {
     clique(m, 2);
     clique(m, 29);
     QVERIFY(m.TpoT(0).Visible());
+}
+
+void TstStandingsWindow::rankingBelowZero() {
+    // No result: every club ties on goals against, the points decide.
+    TestProgram p;
+    p.writeResults("[BonMal]\r\nB=-1\r\nC=-3\r\n[Resultats]\r\n");
+    Main& m = p.start();
+    m.Frame8->SetVisible(true);
+    clique(m, 2);
+    QCOMPARE(m.Tclass(18).Text(), nom(QLatin1Char('B')));
+    QCOMPARE(m.Tclass(19).Text(), nom(QLatin1Char('C')));
+}
+
+void TstStandingsWindow::bonusBeforeAnyResult() {
+    // A leader by a bonus alone: the names of rows 1 to 16 lose the zone
+    // colours of the standings shown before, no new ones come.
+    TestProgram p;
+    p.writeResults(resultats([](const Match& m) { return m.journee == 1 ? "1-0" : ""; },
+                             "[BonMal]\r\nK=2\r\n"));
+    Main& m = p.start();
+    QCOMPARE(m.Tclass(16).BackColor(), Relegue);
+    p.writeResults("[BonMal]\r\nK=2\r\n[Resultats]\r\n");  // the results taken back
+    calcule(m);
+    QCOMPARE(m.Tclass(0).Text(), nom(QLatin1Char('K')));
+    for (int i = 1; i <= 16; ++i) QCOMPARE(m.Tclass(i).BackColor(), Blanc);
 }
 
 void TstStandingsWindow::rankingsMenu() {

@@ -73,6 +73,7 @@ class TstStartup : public QObject {
     void newsBannerAndHeads_data();
     void newsBannerAndHeads();
     void backupOfAnInterruptedUpdateComesBack();
+    void backupBesideAWholeResultsFileGoes();
     void saveLeftoversRemoved_data();
     void saveLeftoversRemoved();
     void optionsRoundTrip();
@@ -327,6 +328,22 @@ void TstStartup::backupOfAnInterruptedUpdateComesBack() {
     QCOMPARE(m.BonMalEquipe[2], -3.0f);
 }
 
+// A run killed while the season data file downloads leaves the new results
+// file whole, the previous one as ".BU" and the season's copy under way.
+void TstStartup::backupBesideAWholeResultsFileGoes() {
+    TestProgram p;
+    const QByteArray results = "[BonMal]\r\nC=-3\r\n[Maj]\r\nMaj=12 oct. 20:05\r\n";
+    p.writeResults(results);
+    p.writeFile(QStringLiteral("ResultatsQ22024.BU"), "[BonMal]\r\nC=5\r\n");
+    p.writeFile(QStringLiteral("2024.txt.QwErTy"), shippedSeason().left(1000));
+    Main& m = p.start();
+    QCOMPARE(p.readFile(QStringLiteral("ResultatsQ22024.ini")), results);
+    QVERIFY(!QFile::exists(p.path(QStringLiteral("ResultatsQ22024.BU"))));
+    QVERIFY(!QFile::exists(p.path(QStringLiteral("2024.txt.QwErTy"))));
+    QCOMPARE(p.readFile(QStringLiteral("2024.txt")), shippedSeason());
+    QCOMPARE(m.BonMalEquipe[2], -3.0f);
+}
+
 void TstStartup::saveLeftoversRemoved_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");  // "file", "folder" or "link"
@@ -349,8 +366,19 @@ void TstStartup::saveLeftoversRemoved_data() {
                                   << "file" << false;
     QTest::newRow("the backup's name") << "ResultatsQ22024.BU.AbCdEf"
                                        << "file" << false;
-    QTest::newRow("the season file's name") << "2024.txt.AbCdEf"
-                                            << "file" << false;
+    // So do the downloads of the season data file and of the donors list.
+    QTest::newRow("the season file's copy") << "2024.txt.AbCdEf"
+                                            << "file" << true;
+    QTest::newRow("the donors list's copy") << "don.Q1.AbCdEf"
+                                            << "file" << true;
+    QTest::newRow("the season file's name, five letters") << "2024.txt.AbCdE"
+                                                          << "file" << false;
+    QTest::newRow("the donors list's name, a digit") << "don.Q1.AbCd1f"
+                                                     << "file" << false;
+    QTest::newRow("the donors list's name, another case") << "don.q1.AbCdEf"
+                                                          << "file" << false;
+    QTest::newRow("the season file's name, a folder") << "2024.txt.AbCdEf"
+                                                      << "folder" << false;
     QTest::newRow("a longer name") << "XResultatsQ22024.ini.AbCdEf"
                                    << "file" << false;
     QTest::newRow("a folder") << "ResultatsQ22024.ini.AbCdEf"

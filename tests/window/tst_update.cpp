@@ -127,6 +127,13 @@ QByteArray seasonVersion(int version) {
 
 const QByteArray kLocal = "[Resultats]\r\n0100=A|0|1|2|1|0|0|B\r\n[Maj]\r\nMaj=01 oct. 18:00\r\n";
 
+// A results file as a contributor publishes it: same program and season
+// versions, so that nothing is asked or fetched after it.
+const QByteArray kPublished =
+    "[Resultats]\r\n0100=A|0|1|2|1|0|0|B\r\n0101=C|0|0|1|1|0|0|D\r\n[Maj]\r\nMaj=12 oct. "
+    "20:05\r\n[Pseudo]\r\nPseudo=Marc\r\n[Texte]\r\nTexte=Journee 9 reportee\r\n[CV]\r\nCV=1.2\r\n"
+    "[VersionEQU]\r\nVersionEQU=1\r\n[BonMal]\r\nC=-3\r\n";
+
 }  // namespace
 
 class TstUpdate : public QObject {
@@ -250,6 +257,35 @@ class TstUpdate : public QObject {
         QCOMPARE(m.LabMaj->ForeColor(), Design);
         if (!display) QSKIP("standings display not built yet: recomputation not checked");
         QVERIFY(m.Tclass(0).Text() != QLatin1String("stale"));
+    }
+
+    // Sent without a length, a published file cut right after a line break
+    // cannot be told from a whole file; cut anywhere else, it is a connection
+    // error and the local file stays as it was.
+    void cutWithoutLength() {
+        Site site;
+        site.publishResults(kPublished);
+        TestProgram p;
+        p.writeResults(kLocal);
+        pointAt(p, site);
+        Main& m = startQuietly(p);
+        for (qsizetype cut = 0; cut <= kPublished.size(); ++cut) {
+            const QByteArray tag = "cut at " + QByteArray::number(cut);
+            site.server.setCutWithoutLength(kResultsTarget, cut);
+            p.writeResults(kLocal);
+            p.dialogs.shown.clear();
+            p.clock.advance(61);
+            clickUpdate(m);
+            QVERIFY2(!exists(p, kBU), tag.constData());
+            if (cut > 0 && kPublished[cut - 1] == '\n') {
+                QVERIFY2(p.dialogs.shown.isEmpty(), tag.constData());
+                QVERIFY2(p.readFile(kIni) == kPublished.left(cut), tag.constData());
+                continue;
+            }
+            QVERIFY2(p.dialogs.shown.size() == 1, tag.constData());
+            QCOMPARE(p.dialogs.shown[0].prompt, QStringLiteral("Erreur de connexion !"));
+            QVERIFY2(p.readFile(kIni) == kLocal, tag.constData());
+        }
     }
 
     // While the download waits, window events run but no other command that
@@ -590,6 +626,8 @@ class TstUpdate : public QObject {
         QTest::newRow("HTML page") << "html";
         QTest::newRow("empty") << "empty";
         QTest::newRow("a season without its last fixtures") << "partial";
+        QTest::newRow("a whole season, then 50 MB of junk lines") << "junk";
+        QTest::newRow("without length, cut in its last line break") << "cut without length";
     }
     void seasonDataFailure() {
         QFETCH(QString, how);
@@ -612,6 +650,14 @@ class TstUpdate : public QObject {
         if (how == QLatin1String("empty")) site.publish(QStringLiteral("Q22024.txt"), "");
         if (how == QLatin1String("partial"))
             site.publish(QStringLiteral("Q22024.txt"), seasonVersion(2).chopped(100));
+        if (how == QLatin1String("junk")) {
+            site.publish(QStringLiteral("Q22024.txt"), seasonVersion(2));
+            site.server.setJunkAfter(kSeasonTarget, 50 * 1024 * 1024);
+        }
+        if (how == QLatin1String("cut without length")) {
+            site.publish(QStringLiteral("Q22024.txt"), seasonVersion(2));
+            site.server.setCutWithoutLength(kSeasonTarget, seasonVersion(2).size() - 1);
+        }
         TestProgram p;
         p.clock.set(at(2023, 10, 20));
         p.writeResults(kLocal);

@@ -68,6 +68,8 @@ DonorsList readDonors(const QByteArray& bytes) {
     return readDonors(buffer);
 }
 
+platform::FileKind donorsListKind() { return {MaxDonorsBytes, {}}; }
+
 bool donorsListStale(bool exists, const QDateTime& modified, const QDateTime& now) {
     return !exists || modified.msecsTo(now) >= HalfDayMs;
 }

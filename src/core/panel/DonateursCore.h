@@ -7,12 +7,17 @@
 #include <QStringList>
 
 #include "app/Colours.h"
+#include "platform/Services.h"
 
 class QIODevice;
 
 namespace panel {
 
 inline const QString FichierDonateurs = QStringLiteral("don.Q1");
+// A list of some fifty names is some 2 kB.
+constexpr qsizetype MaxDonorsBytes = 1024 * 1024;
+// The list as a download: any text within that size.
+platform::FileKind donorsListKind();
 
 // The entries of a donors list, in file order. complete is false when a
 // tagged line without its "<" ended the reading, or the file could not be read.

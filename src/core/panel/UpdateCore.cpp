@@ -10,14 +10,15 @@
 
 #include "app/Constants.h"
 #include "app/Season.h"
+#include "panel/DonateursCore.h"
 
 namespace panel {
 
 bool Telecharge(platform::Downloader& downloader, const QString& address, const QString& path,
-                const platform::BodyCheck& accepts) {
+                const platform::FileKind& kind) {
     // The downloader tells whether the file is its own; a file that merely
     // stood there before does not count.
-    const bool produced = downloader.download(address, path, accepts);
+    const bool produced = downloader.download(address, path, kind);
     QCoreApplication::processEvents();
     return produced && QFileInfo(path).isFile();
 }
@@ -41,6 +42,10 @@ bool isSeasonFile(const QByteArray& body) {
     app::ChargeSaison(season, buffer);
     return season.isWhole();
 }
+
+platform::FileKind resultsFileKind() { return {MaxResultsBytes - 1, isResultsFile}; }
+
+platform::FileKind seasonFileKind() { return {MaxSeasonBytes, isSeasonFile}; }
 
 QString resultsAddress(const QString& UrlServeur) {
     return UrlServeur + app::DossierWeb + QLatin1Char('/') + app::FichierResultats +
@@ -168,12 +173,14 @@ void removeBackup(const QString& folder) {
     if (QFileInfo::exists(bu) && QFileInfo::exists(resultsPath(folder))) QFile::remove(bu);
 }
 
-void removeSaveLeftovers(const QString& folder) {
-    const QString prefix = app::FichierResultats + QStringLiteral(".ini.");
+namespace {
+
+// The copies left beside one file: its name, "." and six letters.
+void removeLeftoversOf(const QDir& dir, const QString& file) {
+    const QString prefix = file + u'.';
     const auto isLetter = [](QChar c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
     };
-    const QDir dir(folder);
     const QFileInfoList candidates = dir.entryInfoList(
         {prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& info : candidates) {
@@ -183,6 +190,15 @@ void removeSaveLeftovers(const QString& folder) {
         if (std::all_of(name.cbegin() + prefix.size(), name.cend(), isLetter))
             QFile::remove(info.filePath());
     }
+}
+
+}  // namespace
+
+void removeSaveLeftovers(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& file :
+         {app::FichierResultats + QStringLiteral(".ini"), app::FichierSaison, FichierDonateurs})
+        removeLeftoversOf(dir, file);
 }
 
 }  // namespace panel

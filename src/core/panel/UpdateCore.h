@@ -14,13 +14,15 @@ namespace panel {
 
 // Downloads address into path. True only when a file stands at path afterwards
 // and this download produced it; a failed download leaves the file that stood
-// there before as it was. A body that fails accepts is a failed download.
+// there before as it was. A body that is not of the kind is a failed download.
 // Pending events run after the download.
 bool Telecharge(platform::Downloader& downloader, const QString& address, const QString& path,
-                const platform::BodyCheck& accepts = {});
+                const platform::FileKind& kind);
 
 // A full season's results file is some 15 to 30 kB.
 constexpr qsizetype MaxResultsBytes = 1024 * 1024;
+// The season data file is some 5.5 kB.
+constexpr qsizetype MaxSeasonBytes = 2 * 1024 * 1024;
 // Whether a downloaded body may replace the results file: not empty, under
 // MaxResultsBytes, no NUL byte, and its first line that is not blank a section
 // line, as every file the program writes begins.
@@ -28,6 +30,9 @@ bool isResultsFile(const QByteArray& body);
 // Whether a downloaded body may replace the season data file: it reads as a
 // whole season.
 bool isSeasonFile(const QByteArray& body);
+// The two as downloads.
+platform::FileKind resultsFileKind();
+platform::FileKind seasonFileKind();
 
 // Server addresses, built from UrlServeur (ending in "/").
 QString resultsAddress(const QString& UrlServeur);
@@ -81,9 +86,11 @@ void restoreBackup(const QString& folder);
 // results file stand beside it).
 void removeBackup(const QString& folder);
 
-// Removes the copies that interrupted saves of the results file left beside it:
-// a save writes the whole file as its name, "." and six random letters, then
-// renames that over the file. Nothing else in the folder is touched.
+// Removes the copies that interrupted saves of the results file, and
+// interrupted downloads of it, of the season data file and of the donors list,
+// left beside them: each writes the whole file as its name, "." and six random
+// letters, then renames that over the file. Nothing else in the folder is
+// touched.
 void removeSaveLeftovers(const QString& folder);
 
 }  // namespace panel

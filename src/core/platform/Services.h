@@ -59,15 +59,22 @@ class Printer {
 // Whether a body that arrived whole is of the kind the file at its path holds.
 using BodyCheck = std::function<bool(const QByteArray& body)>;
 
+// What a download must bring to replace the file at its path.
+struct FileKind {
+    // A longer body is no file of the kind: the transfer stops once past it.
+    qint64 maxBytes = 0;
+    // None takes any body.
+    BodyCheck accepts;
+};
+
 class Downloader {
   public:
     virtual ~Downloader() = default;
     // Fetches address into path, bypassing every cache. True only when the file at
-    // path is the one this download produced, arrived whole and, with a check,
-    // passed it; otherwise whatever stood at path is left untouched. Window
-    // events keep running while it waits.
-    virtual bool download(const QString& address, const QString& path,
-                          const BodyCheck& accepts = {}) = 0;
+    // path is the one this download produced, arrived whole, is no longer than
+    // its kind allows and, with a check, passed it; otherwise whatever stood at
+    // path is left untouched. Window events keep running while it waits.
+    virtual bool download(const QString& address, const QString& path, const FileKind& kind) = 0;
 };
 
 class Lifecycle {

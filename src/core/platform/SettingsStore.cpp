@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 #include <limits>
 #include <utility>
 
@@ -24,14 +25,30 @@ bool sodiumReady() {
     return ready;
 }
 
-// The settings folder is made readable by its owner alone, whatever the umask;
-// the folders above it are made as usual.
+constexpr QFileDevice::Permissions kOwnerFolder = kOwnerOnly | QFileDevice::ExeOwner;
+
+// A folder of the owner's alone, as found or made.
+bool closeFolder(const QString& folder) {
+    constexpr QFileDevice::Permissions modeBits =
+        kOwnerFolder | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if ((QFile::permissions(folder) & modeBits) == kOwnerFolder) return true;
+    return QFile::setPermissions(folder, kOwnerFolder);
+}
+
+// The settings folder is readable by its owner alone, whatever it was, and so
+// is every folder made on the way to it, whatever the umask.
 bool makeOwnerOnlyFolder(const QString& folder) {
-    const QFileInfo info(QDir::cleanPath(folder));
-    if (info.isDir()) return true;
-    QDir().mkpath(info.absolutePath());
-    return QDir().mkdir(info.absoluteFilePath(), kOwnerOnly | QFileDevice::ExeOwner) ||
-           QFileInfo(info.absoluteFilePath()).isDir();  // made meanwhile by another instance
+    const QString path = QFileInfo(QDir::cleanPath(folder)).absoluteFilePath();
+    QStringList missing;
+    for (QFileInfo f(path); !f.exists() && !f.isRoot(); f = QFileInfo(f.absolutePath()))
+        missing.prepend(f.absoluteFilePath());
+    for (const QString& made : missing) {
+        // Made meanwhile by another instance: it is its folder as much as ours.
+        if (!QDir().mkdir(made, kOwnerFolder) && !QFileInfo(made).isDir()) return false;
+        closeFolder(made);
+    }
+    return QFileInfo(path).isDir() && closeFolder(path);
 }
 
 // Makes sure the file exists and is readable by its owner alone before anything

@@ -8,8 +8,7 @@ namespace platform {
 
 class HttpDownloader : public Downloader {
   public:
-    bool download(const QString& address, const QString& path,
-                  const BodyCheck& accepts = {}) override;
+    bool download(const QString& address, const QString& path, const FileKind& kind) override;
 
     // A transfer that brings nothing for this long is given up (tests shorten it).
     void setStallTimeout(int ms) { stallTimeoutMs_ = ms; }

@@ -181,8 +181,9 @@ void MainLoad(Main& m) {
         return;
     }
     // An update cut short by the end of the program leaves the results in the
-    // backup copy only: they come back before anything reads them.
-    if (!QFileInfo::exists(m.ini.iniPath(FichierResultats))) panel::restoreBackup(m.ini.folder());
+    // backup copy only: they come back before anything reads them. Beside a
+    // results file, which is only ever replaced whole, the copy is stale.
+    panel::restoreBackup(m.ini.folder());
     panel::removeSaveLeftovers(m.ini.folder());
     ChargeBonMal(m.ini, m.BonMalEquipe);
 

@@ -32,7 +32,9 @@ void ChargeDonateurs(Main& m) {
     const QString local = localList(m);
     const QFileInfo info(local);
     if (donorsListStale(info.exists(), info.lastModified(), m.svc.clock->now())) {
-        if (!Telecharge(*m.svc.downloader, donorsAddress(m.config.UrlServeur), local)) return;
+        if (!Telecharge(*m.svc.downloader, donorsAddress(m.config.UrlServeur), local,
+                        donorsListKind()))
+            return;
         if (m.RunOver()) return;
     }
     QFile file(local);
@@ -46,7 +48,9 @@ void ChargeDonateurs(Main& m) {
 }
 
 void MajDonateurs(Main& m) {
-    if (!Telecharge(*m.svc.downloader, donorsAddress(m.config.UrlServeur), localList(m))) return;
+    if (!Telecharge(*m.svc.downloader, donorsAddress(m.config.UrlServeur), localList(m),
+                    donorsListKind()))
+        return;
     if (m.RunOver()) return;
     // The button's Click: the dispatcher runs block 16.
     Q_EMIT m.BtN(16).clicked();

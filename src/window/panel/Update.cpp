@@ -69,7 +69,7 @@ void ControleVersions(Main& m) {
     if (platform::val(published) > m.saison.VersionEQU) {
         const bool received =
             Telecharge(*m.svc.downloader, seasonAddress(m.config.UrlServeur, app::TitreSaison),
-                       m.ini.path(app::FichierSaison), isSeasonFile);
+                       m.ini.path(app::FichierSaison), seasonFileKind());
         if (m.RunOver()) return;
         if (!received) showBox(m, QStringLiteral("Mise a jour incomplete"));
     }
@@ -104,7 +104,7 @@ Suite MiseAJour(Main& m) {
     saveBackup(folder);
     forms::DoEvents();
     if (!Telecharge(*m.svc.downloader, resultsAddress(m.config.UrlServeur), resultsPath(folder),
-                    isResultsFile)) {
+                    resultsFileKind())) {
         restoreBackup(folder);
         if (m.RunOver()) return Suite::Stop;
         showBox(m, QStringLiteral("Erreur de connexion !"), platform::MsgButtons::Ok,

@@ -8,6 +8,9 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace platform {
@@ -87,8 +90,28 @@ QString QtDialogs::inputBox(const QString& prompt, const QString& title, const Q
 }
 
 bool DesktopShell::open(const QString& addressOrPath) {
+    // The address may carry the contributor's password: nothing of the opening
+    // may reach an output, though Qt's messages and xdg-open's own repeat the
+    // address when no browser answers.
     const QUrl url = QUrl::fromUserInput(addressOrPath);
-    return url.isValid() && QDesktopServices::openUrl(url);
+    if (!url.isValid()) return false;
+    // Where xdg-open is the opener (as Qt's own would be), it is started with
+    // its output kept off ours; elsewhere Qt opens, its messages dropped.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty()) {
+        QProcess process;
+        process.setProgram(opener);
+        process.setArguments({QString::fromLatin1(url.toEncoded())});
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        return process.startDetached();
+    }
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const bool opened = QDesktopServices::openUrl(url);
+    qInstallMessageHandler(previous);
+    return opened;
 }
 
 void SystemClipboard::setText(const QString& text) {
@@ -97,7 +120,10 @@ void SystemClipboard::setText(const QString& text) {
 
 void SystemPrinter::printLandscape(const QImage& image) {
     if (image.isNull()) return;
-    QPrinter printer(QPrinter::HighResolution);
+    // With no printer to go to, painting would only log Qt's complaint.
+    const QPrinterInfo target = QPrinterInfo::defaultPrinter();
+    if (target.isNull()) return;
+    QPrinter printer(target, QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     QPainter painter;
     if (!painter.begin(&printer)) return;

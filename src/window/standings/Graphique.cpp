@@ -19,7 +19,10 @@ using forms::colors::Yellow;
 constexpr forms::Bgr Green = 0x00C000;
 using forms::colors::Navy;
 using forms::colors::Red;
-constexpr int OutOfView = -1800;  // where a bar waits until it is drawn
+// Where a bar waits until it is drawn, and its height there: nothing of it
+// shows inside the panel.
+constexpr int OutOfView = -1800;
+constexpr int WaitingHeight = 150;
 
 double currentMatchDay(const Main& m) { return platform::val(m.Label25->Caption()); }
 
@@ -78,6 +81,7 @@ void ChargeGraphique(Main& m) {
 
     m.Picture1->SetVisible(true);
     forms::DoEvents();
+    if (m.RunOver()) return;
     m.Label13->SetCaption(QStringLiteral("Chargement..."));
     forms::setScreenPointer(forms::Pointer::Hourglass);
 
@@ -85,13 +89,20 @@ void ChargeGraphique(Main& m) {
         if (m.saison.DateJOU[size_t(J)] <= limit) {
             int day = J;
             CalculClassement(m, day, false);
+            // "Quitter" ended the program meanwhile: nothing more of the replay.
+            if (m.RunOver()) return;
             QString order;
             for (int i = 0; i < 20; ++i) order += u'|' + m.Tclass(i).Text();
             m.ClassJournee[size_t(J)] = order;
         } else {
             m.ClassJournee[size_t(J)].clear();
         }
-        if (!m.Frame4->Visible()) break;
+        // "Fermer" meanwhile: the replay ends here and leaves the panel as
+        // "Fermer" left it, its progress bar shown.
+        if (!m.Frame4->Visible()) {
+            forms::setScreenPointer(forms::Pointer::Default);
+            return;
+        }
     }
     // CalculClassement set the normal pointer: the hourglass again until the end.
     forms::setScreenPointer(forms::Pointer::Hourglass);
@@ -127,7 +138,7 @@ void List4_Click(Main& m) {
         if (!bar) continue;
         const QString& order = m.ClassJournee[size_t(J)];
         if (order.isEmpty()) {
-            bar->SetTop(OutOfView);
+            bar->Move(bar->Left(), OutOfView, bar->Width(), WaitingHeight);
             continue;
         }
         const QStringList pieces = order.split(u'|');

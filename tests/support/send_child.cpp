@@ -1,0 +1,27 @@
+// A program that sends the results file as a contributor does, through the
+// real window and the real desktop shell: server address, pseudo and password
+// as its arguments. It writes nothing of its own, so that what it prints is
+// what the program and the opener print.
+#include <QApplication>
+
+#include "panel/Dispatcher.h"
+#include "support/TestProgram.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 4) return 2;
+    testing::TestProgram p;
+    p.otherShell = std::make_unique<platform::DesktopShell>();
+    p.writeFile(QStringLiteral("championnat.ini"),
+                "[Serveur]\r\nUrlServeur=" + QByteArray(argv[1]) + "\r\n");
+    p.writeResults("[Resultats]\r\n");
+    p.dialogs.answers.push_back(platform::MsgAnswer::No);  // no download at start
+    Main& m = p.start();
+    m.BtN(13).SetVisible(true);
+    panel::BtN_Click(m, 13);
+    if (!m.Frame6->Visible()) return 3;
+    m.Pseudo->SetText(QString::fromUtf8(argv[2]));
+    m.MDP->SetText(QString::fromUtf8(argv[3]));
+    panel::BtN_Click(m, 14);
+    return m.Frame6->Visible() ? 4 : 0;
+}
