@@ -34,9 +34,20 @@ namespace {
 // plane, so names that compare equal have their surrogates in the same places:
 // the hash folds every other unit and counts surrogates alike.
 
-// Names are mostly written in one case: an exact match is decided first.
+// Names of different lengths differ; ASCII letters, all that names hold in
+// practice, are compared here, the rest by Qt from the first other character.
 bool sameName(QStringView a, QStringView b) {
-    return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y) continue;
+        if (x >= 0x80 || y >= 0x80)
+            return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive) == 0;
+        if (x >= u'A' && x <= u'Z') x += 32;
+        if (y >= u'A' && y <= u'Z') y += 32;
+        if (x != y) return false;
+    }
+    return true;
 }
 
 struct NameHash {
@@ -241,7 +252,20 @@ struct Copy {
     std::uint64_t checkedIn = 0;  // the epoch of its last check
     QByteArray raw;
     Sections sections;
+    // The section read last: key after key is read from one section.
+    QString lastSection;
+    const Keys* lastKeys = nullptr;
 };
+
+// The keys of a section of a file's copy, nullptr for a missing section.
+const Keys* keysOf(Copy& c, const QString& section) {
+    if (c.lastSection.isNull() || c.lastSection != section) {
+        const auto s = c.sections.find(withoutBlanks(section));
+        c.lastKeys = s == c.sections.end() ? nullptr : &s->second;
+        c.lastSection = section;
+    }
+    return c.lastKeys;
+}
 
 struct Copies {
     std::vector<Copy> files;  // a handful in practice: looked through in turn
@@ -265,10 +289,12 @@ void check(Copy& c) {
         c.exists = false;
         c.raw.clear();
         c.sections.clear();
+        c.lastSection.clear();
         return;
     }
     if (!c.exists || bytes != c.raw) {
         c.sections = parse(bytes);
+        c.lastSection.clear();
         c.raw = std::move(bytes);
     }
     c.exists = true;
@@ -278,10 +304,20 @@ void check(Copy& c) {
 }
 
 // The parsed file, up to date; nullptr when it cannot be read.
-const Copy* current(const QString& file) {
+Copy* current(const QString& file) {
     Copies& all = copies();
-    auto it = std::find_if(all.files.begin(), all.files.end(),
-                           [&](const Copy& c) { return c.path == file; });
+    // A caller reads key after key with one string: once found, the copy
+    // shares it, so that the next reads know it without comparing it.
+    auto it = std::find_if(all.files.begin(), all.files.end(), [&](Copy& c) {
+        // Only a string that owns its characters keeps them while the copy
+        // shares it; one over raw data is compared.
+        if (file.data_ptr().isMutable() && c.path.constData() == file.constData() &&
+            c.path.size() == file.size())
+            return true;
+        if (c.path != file) return false;
+        c.path = file;
+        return true;
+    });
     if (it == all.files.end()) {
         if (all.files.size() >= 32) all.files.clear();
         it = all.files.emplace(all.files.end());
@@ -321,11 +357,10 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
                             QString& out, int size, const QString& file) {
     QString value;
     bool found = false;
-    if (const Copy* c = current(file)) {
-        const auto s = c->sections.find(withoutBlanks(section));
-        if (s != c->sections.end()) {
-            const auto v = s->second.find(withoutBlanks(key));
-            if (v != s->second.end()) {
+    if (Copy* c = current(file)) {
+        if (const Keys* keys = keysOf(*c, section)) {
+            const auto v = keys->find(withoutBlanks(key));
+            if (v != keys->end()) {
                 value = v->second;
                 found = true;
             }

@@ -52,11 +52,21 @@ inline void add(qint16& cell, double value) {
     addFraction(cell, value);
 }
 
+// A count as its cell shows it. The cells show a few hundred small numbers
+// over and over: each text is made once and shared from then on.
+QString countText(int n) {
+    constexpr int Small = 999;
+    if (n < -Small || n > Small) return QString::number(n);
+    static std::array<QString, 2 * Small + 1> texts;
+    QString& text = texts[size_t(n + Small)];
+    if (text.isNull()) text = QString::number(n);
+    return text;
+}
+
 // Points as the cell shows them: a single-precision value, whole numbers
 // plain, others with the decimal comma.
 QString pointsText(float points) {
-    if (points == std::trunc(points) && std::fabs(points) < 1e6f)
-        return QString::number(int(points));
+    if (points == std::trunc(points) && std::fabs(points) < 1e6f) return countText(int(points));
     const double rounded = QString::number(double(points), 'g', 7).toDouble();
     return platform::numberText(rounded);
 }
@@ -121,19 +131,11 @@ std::array<Entry, RowCount> sortEntries(const std::array<double, 21>& keys,
     return list;
 }
 
-// Counts one stored result into the work tables.
-void countResult(const app::ResultFields& r, StandingsTables& tb, int& TotalMJ,
-                 double& TotalButs) {
-    const double g1 = number(r.ButsDom);
-    const double g2 = number(r.ButsExt);
-    const double fpHome = 3 * number(r.CRDom) + number(r.CJDom);
-    const double fpAway = 3 * number(r.CRExt) + number(r.CJExt);
-    const int h = slotOfLetter(r.EquDom);
-    const int a = slotOfLetter(r.EquExt);
-    const bool homePresent = app::isScorePresent(r.ButsDom);
-    const bool awayPresent = app::isScorePresent(r.ButsExt);
+// Counts one stored result into the work tables, its numbers of type N.
+template <typename N>
+void countNumbers(N g1, N g2, N fpHome, N fpAway, int h, int a, bool homePresent, bool awayPresent,
+                  StandingsTables& tb, int& TotalMJ, double& TotalButs) {
     const bool draw = g1 == g2 && homePresent && awayPresent;
-
     auto form = [&](int t, QChar letter) {
         if (t >= 0) tb.TabForme[t] += letter;
     };
@@ -172,7 +174,7 @@ void countResult(const app::ResultFields& r, StandingsTables& tb, int& TotalMJ,
         if (a >= 0) add(tb.TabMJ[a], 1);
         ++TotalMJ;
     }
-    TotalButs += g1 + g2;
+    TotalButs += double(g1 + g2);
 
     if (g1 > g2) {
         if (h >= 0) {
@@ -202,53 +204,105 @@ void countResult(const app::ResultFields& r, StandingsTables& tb, int& TotalMJ,
     }
 }
 
-// The letter pairs of the fixture list (after the second "|"), read once per
-// computation; a null pair for an entry of another form.
-struct Fixture {
-    QChar home;
-    QChar away;
-};
-using Fixtures = std::array<Fixture, app::NbMatches + 1>;
-
-void readFixtures(const app::Season& season, Fixtures& fixtures) {
-    for (int k = 1; k <= app::NbMatches; ++k) {
-        const QString& e = season.MatchCAL[k];
-        const qsizetype bar1 = e.indexOf(QLatin1Char('|'));
-        const qsizetype bar2 = bar1 < 0 ? -1 : e.indexOf(QLatin1Char('|'), bar1 + 1);
-        if (bar2 >= 0 && e.size() == bar2 + 3)
-            fixtures[k] = {e.at(bar2 + 1), e.at(bar2 + 2)};
-        else
-            fixtures[k] = {};
+// A field of plain digits, as most are: read as a whole number; false for
+// anything else, which the shared reader reads.
+bool plainCount(QStringView text, int& n) {
+    if (text.size() > 4) return false;
+    n = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < u'0' || u > u'9') return false;
+        n = n * 10 + (u - u'0');
     }
+    return true;
 }
+
+void countResult(const app::ResultFields& r, StandingsTables& tb, int& TotalMJ, double& TotalButs) {
+    const int h = slotOfLetter(r.EquDom);
+    const int a = slotOfLetter(r.EquExt);
+    const bool homePresent = app::isScorePresent(r.ButsDom);
+    const bool awayPresent = app::isScorePresent(r.ButsExt);
+    int g1, g2, crHome, cjHome, crAway, cjAway;
+    if (plainCount(r.ButsDom, g1) && plainCount(r.ButsExt, g2) && plainCount(r.CRDom, crHome) &&
+        plainCount(r.CJDom, cjHome) && plainCount(r.CRExt, crAway) && plainCount(r.CJExt, cjAway))
+        countNumbers<int>(g1, g2, 3 * crHome + cjHome, 3 * crAway + cjAway, h, a, homePresent,
+                          awayPresent, tb, TotalMJ, TotalButs);
+    else
+        countNumbers<double>(number(r.ButsDom), number(r.ButsExt),
+                             3 * number(r.CRDom) + number(r.CJDom),
+                             3 * number(r.CRExt) + number(r.CJExt), h, a, homePresent, awayPresent,
+                             tb, TotalMJ, TotalButs);
+}
+
+// The fixtures of each pair of clubs, read once per computation from the
+// letter pairs of the fixture list (after the second "|"), in the list's
+// order; an entry of another form or a letter of no club belongs to no pair.
+class PairFixtures {
+  public:
+    explicit PairFixtures(const app::Season& season) {
+        std::array<int, app::NbMatches + 1> pairOf{};
+        for (int k = 1; k <= app::NbMatches; ++k) {
+            const QString& e = season.MatchCAL[k];
+            const qsizetype bar1 = e.indexOf(QLatin1Char('|'));
+            const qsizetype bar2 = bar1 < 0 ? -1 : e.indexOf(QLatin1Char('|'), bar1 + 1);
+            pairOf[k] = -1;
+            if (bar2 < 0 || e.size() != bar2 + 3) continue;
+            const int h = e.at(bar2 + 1).unicode() - 'A';
+            const int a = e.at(bar2 + 2).unicode() - 'A';
+            if (h < 0 || h >= RowCount || a < 0 || a >= RowCount) continue;
+            pairOf[k] = pairIndex(h, a);
+            homes_[size_t(k)] = e.at(bar2 + 1).unicode();
+            ++start_[size_t(pairOf[k]) + 1];
+        }
+        for (size_t p = 1; p < start_.size(); ++p) start_[p] += start_[p - 1];
+        std::array<int, Pairs + 1> next = start_;
+        for (int k = 1; k <= app::NbMatches; ++k)
+            if (pairOf[k] >= 0) fixtures_[size_t(next[size_t(pairOf[k])]++)] = k;
+    }
+
+    // Fixture numbers of clubs p and c (0..19), either at home.
+    template <typename F>
+    void forEach(int p, int c, F&& f) const {
+        const int i = pairIndex(p, c);
+        for (int n = start_[size_t(i)]; n < start_[size_t(i) + 1]; ++n) {
+            const int k = fixtures_[size_t(n)];
+            f(k, QChar(homes_[size_t(k)]));
+        }
+    }
+
+  private:
+    static constexpr int Pairs = RowCount * RowCount;
+    static int pairIndex(int x, int y) { return std::min(x, y) * RowCount + std::max(x, y); }
+    std::array<int, Pairs + 1> start_{};
+    std::array<int, app::NbMatches> fixtures_{};
+    std::array<char16_t, app::NbMatches + 1> homes_{};
+};
 
 // Goals of C minus goals of P in their mutual fixtures up to JourneeFin, each
 // record counted in the orientation of the fixture it is stored under.
-double headToHead(const app::Season& season, const Fixtures& fixtures, const app::Storage& storage,
-                  QChar P, QChar C, int JourneeFin) {
+double headToHead(const app::Season& season, const PairFixtures& pairs, const app::Storage& storage,
+                  int P, int C, int JourneeFin) {
     double goalsP = 0;
     double goalsC = 0;
-    for (int k = 1; k <= app::NbMatches; ++k) {
-        const Fixture& a = fixtures[k];
-        if (!((a.home == P && a.away == C) || (a.home == C && a.away == P))) continue;
+    pairs.forEach(P, C, [&](int k, QChar home) {
         const QString& e = season.MatchCAL[k];
-        if (platform::val(e.left(2)) > JourneeFin) continue;
+        if (platform::val(e.left(2)) > JourneeFin) return;
         const QString value =
             storage.LireIni(app::FichierResultats, ResultsSection, app::CleMatch(e), EmptyRecord);
         // Every stored record of eight fields counts here, also one without
         // its home letter, which the counting of the table skipped.
         app::ResultFields r;
-        if (!app::ResultFields::split(value, r)) continue;
+        if (!app::ResultFields::split(value, r)) return;
         const double g1 = number(r.ButsDom);
         const double g2 = number(r.ButsExt);
-        if (a.home == C) {
+        if (home == QChar('A' + C)) {
             goalsC += g1;
             goalsP += g2;
         } else {
             goalsP += g1;
             goalsC += g2;
         }
-    }
+    });
     return goalsC - goalsP;
 }
 
@@ -292,22 +346,22 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
         l.club = t;
         l.Tclass = season.NomEQU[t];
         l.TPTS = pointsText(tb.TabPTS[t]);
-        l.TDelta = QString::number(tb.TabDelta[t]);
-        l.TBP = QString::number(tb.TabBP[t]);
-        l.TBC = QString::number(tb.TabBC[t]);
-        l.FP = QString::number(tb.TabFP[t]);
-        l.MJ = QString::number(tb.TabMJ[t]);
-        l.TBPD = QString::number(tb.TabBPD[t]);
-        l.TBPE = QString::number(tb.TabBPE[t]);
-        l.TBCD = QString::number(tb.TabBCD[t]);
-        l.TBCE = QString::number(tb.TabBCE[t]);
-        l.TPD = QString::number(tb.TabPD[t]);
-        l.TPE = QString::number(tb.TabPE[t]);
-        l.TMD = QString::number(tb.TabMD[t]);
-        l.TME = QString::number(tb.TabME[t]);
-        l.TMpD = QString::number(tb.TabMpD[t]);
-        l.TMpE = QString::number(tb.TabMpE[t]);
-        l.TMN = QString::number(tb.TabMN[t]);
+        l.TDelta = countText(tb.TabDelta[t]);
+        l.TBP = countText(tb.TabBP[t]);
+        l.TBC = countText(tb.TabBC[t]);
+        l.FP = countText(tb.TabFP[t]);
+        l.MJ = countText(tb.TabMJ[t]);
+        l.TBPD = countText(tb.TabBPD[t]);
+        l.TBPE = countText(tb.TabBPE[t]);
+        l.TBCD = countText(tb.TabBCD[t]);
+        l.TBCE = countText(tb.TabBCE[t]);
+        l.TPD = countText(tb.TabPD[t]);
+        l.TPE = countText(tb.TabPE[t]);
+        l.TMD = countText(tb.TabMD[t]);
+        l.TME = countText(tb.TabME[t]);
+        l.TMpD = countText(tb.TabMpD[t]);
+        l.TMpE = countText(tb.TabMpE[t]);
+        l.TMN = countText(tb.TabMN[t]);
         l.form = recentForm(tb.TabForme[t]);
         l.belowAverageMJ = 20.0 * tb.TabMJ[t] < c.TotalMJ;
     }
@@ -335,17 +389,12 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
 
     // Head-to-head: each entry against the previous one when their first keys
     // are equal; the first of a group keeps its key.
-    Fixtures fixtures;
-    bool fixturesRead = false;
+    std::optional<PairFixtures> pairs;
     for (int p = 1; p < RowCount; ++p) {
         if (list[p].key != list[p - 1].key) continue;
-        if (!fixturesRead) {
-            readFixtures(season, fixtures);
-            fixturesRead = true;
-        }
-        const QChar P = QChar('A' + list[p - 1].club);
-        const QChar C = QChar('A' + list[p].club);
-        const double d = headToHead(season, fixtures, storage, P, C, JourneeFin);
+        if (!pairs) pairs.emplace(season);
+        const double d =
+            headToHead(season, *pairs, storage, list[p - 1].club, list[p].club, JourneeFin);
         if (d != 0) tb.TabCle[list[p].club] += d;
     }
 
