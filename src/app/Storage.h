@@ -99,7 +99,9 @@ struct ResMatch {
 };
 
 // A present score: neither empty nor "-".
-inline bool isScorePresent(QStringView score) { return !score.isEmpty() && score != u"-"; }
+inline bool isScorePresent(QStringView score) {
+    return !score.isEmpty() && !(score.size() == 1 && score.front() == u'-');
+}
 
 // Points per club index, added to the standings' points.
 using BonMalTable = std::array<float, 21>;

@@ -69,8 +69,9 @@ struct SameName {
     bool operator()(QStringView a, QStringView b) const { return sameName(a, b); }
 };
 
-using Keys = std::unordered_map<QString, QString, NameHash, SameName>;
-using Sections = std::unordered_map<QString, Keys, NameHash, SameName>;
+// Names are views into the file's text, decoded once and kept with them.
+using Keys = std::unordered_map<QStringView, QString, NameHash, SameName>;
+using Sections = std::unordered_map<QStringView, Keys, NameHash, SameName>;
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
@@ -79,13 +80,6 @@ QStringView trimBlanks(QStringView s) {
     while (b < e && isBlank(s[b])) ++b;
     while (e > b && isBlank(s[e - 1])) --e;
     return s.mid(b, e - b);
-}
-
-// The caller's name without the blanks around it; the string itself, not a
-// copy of its characters, when it has none.
-QString withoutBlanks(const QString& s) {
-    const QStringView t = trimBlanks(s);
-    return t.size() == s.size() ? s : t.toString();
 }
 
 // "[name]" gives name; anything else gives a null view.
@@ -118,8 +112,8 @@ void forEachLine(QStringView text, F&& f) {
     }
 }
 
-Sections parse(const QByteArray& bytes) {
-    const QString text = fromWindows1252(bytes);
+// text must outlive the result, whose names are views into it.
+Sections parse(const QString& text) {
     Sections sections;
     Keys* current = nullptr;
     forEachLine(text, [&](QStringView raw, QStringView) {
@@ -127,7 +121,7 @@ Sections parse(const QByteArray& bytes) {
         const QStringView header = sectionHeader(line);
         if (!header.isNull()) {
             // Only the first section of a name is searched, as writes update it.
-            const auto [it, first] = sections.try_emplace(header.toString());
+            const auto [it, first] = sections.try_emplace(header);
             current = first ? &it->second : nullptr;
             return;
         }
@@ -135,7 +129,7 @@ Sections parse(const QByteArray& bytes) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0) return;
         // The first of two entries with one name is the one read.
-        current->try_emplace(trimBlanks(line.left(eq)).toString(),
+        current->try_emplace(trimBlanks(line.left(eq)),
                              stripQuotes(trimBlanks(line.mid(eq + 1))).toString());
     });
     return sections;
@@ -251,6 +245,7 @@ struct Copy {
     FileId id;
     std::uint64_t checkedIn = 0;  // the epoch of its last check
     QByteArray raw;
+    QString text;  // raw decoded: the names of sections point into it
     Sections sections;
     // The section read last: key after key is read from one section.
     QString lastSection;
@@ -260,7 +255,7 @@ struct Copy {
 // The keys of a section of a file's copy, nullptr for a missing section.
 const Keys* keysOf(Copy& c, const QString& section) {
     if (c.lastSection.isNull() || c.lastSection != section) {
-        const auto s = c.sections.find(withoutBlanks(section));
+        const auto s = c.sections.find(trimBlanks(section));
         c.lastKeys = s == c.sections.end() ? nullptr : &s->second;
         c.lastSection = section;
     }
@@ -289,11 +284,14 @@ void check(Copy& c) {
         c.exists = false;
         c.raw.clear();
         c.sections.clear();
+        c.text.clear();
         c.lastSection.clear();
         return;
     }
     if (!c.exists || bytes != c.raw) {
-        c.sections = parse(bytes);
+        c.sections.clear();
+        c.text = fromWindows1252(bytes);
+        c.sections = parse(c.text);
         c.lastSection.clear();
         c.raw = std::move(bytes);
     }
@@ -358,8 +356,10 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
     QString value;
     bool found = false;
     if (Copy* c = current(file)) {
-        if (const Keys* keys = keysOf(*c, section)) {
-            const auto v = keys->find(withoutBlanks(key));
+        // A missing or empty section answers every key at once.
+        const Keys* keys = keysOf(*c, section);
+        if (keys && !keys->empty()) {
+            const auto v = keys->find(trimBlanks(key));
             if (v != keys->end()) {
                 value = v->second;
                 found = true;

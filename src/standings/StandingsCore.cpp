@@ -79,7 +79,11 @@ QString keyText(double key) {
     if (n < 0)
         return QLatin1Char('-') + QString::number(0ULL - static_cast<unsigned long long>(n))
                                       .rightJustified(12, QLatin1Char('0'));
-    return QString::number(n).rightJustified(12, QLatin1Char('0'));
+    if (n >= 1'000'000'000'000) return QString::number(n);
+    QString text(12, QLatin1Char('0'));
+    QChar* digit = text.data() + 12;
+    for (long long rest = n; rest > 0; rest /= 10) *--digit = QChar(u'0' + int(rest % 10));
+    return text;
 }
 
 // The sorter's fields after key and name: fair play before matches played.
@@ -105,29 +109,61 @@ struct Entry {
 // twelve digits, so the key decides first; it is compared as a number so that
 // keys out of their fields' ranges still come in order. Then the name, then
 // the rest of the entry; entries that compare equal keep the order in which
-// they were added.
+// they were added. Names and entries do not change between the two sorts:
+// each club's place in their order is found once, at the first equal keys.
 class EntryOrder {
   public:
-    EntryOrder(const std::array<QString, 21>& names, const std::array<QString, RowCount>& tails)
-        : names_(names), tails_(tails) {}
+    EntryOrder(const std::array<QString, 21>& names, const std::array<StandingsRow, RowCount>& rows)
+        : names_(names), rows_(rows) {}
 
     bool operator()(const Entry& a, const Entry& b) const {
         if (a.key != b.key) return a.key < b.key;
-        const int n = QString::compare(names_[a.club], names_[b.club], Qt::CaseInsensitive);
-        if (n != 0) return n < 0;
-        return QString::compare(tails_[a.club], tails_[b.club], Qt::CaseInsensitive) < 0;
+        if (!places_) places_ = places();
+        return (*places_)[a.club] < (*places_)[b.club];
     }
 
   private:
+    using Places = std::array<int, RowCount>;
+
+    Places places() const {
+        // The rest of an entry only decides between names equal but for case.
+        bool namesEqualButCase = false;
+        for (int t = 0; t < RowCount && !namesEqualButCase; ++t)
+            for (int u = t + 1; u < RowCount && !namesEqualButCase; ++u)
+                // Case folding keeps each character in its plane, so names of
+                // different lengths differ.
+                namesEqualButCase =
+                    names_[t].size() == names_[u].size() &&
+                    QString::compare(names_[t], names_[u], Qt::CaseInsensitive) == 0;
+        std::array<QString, RowCount> tails;
+        if (namesEqualButCase)
+            for (int t = 0; t < RowCount; ++t) tails[t] = entryTail(rows_[t]);
+        const auto before = [&](int a, int b) {
+            const int n = QString::compare(names_[a], names_[b], Qt::CaseInsensitive);
+            if (n != 0) return n < 0;
+            return QString::compare(tails[a], tails[b], Qt::CaseInsensitive) < 0;
+        };
+        Places clubs;
+        for (int t = 0; t < RowCount; ++t) clubs[t] = t;
+        std::sort(clubs.begin(), clubs.end(), before);
+        Places place{};
+        for (int i = 1; i < RowCount; ++i)
+            place[clubs[i]] = before(clubs[i - 1], clubs[i]) ? i : place[clubs[i - 1]];
+        return place;
+    }
+
     const std::array<QString, 21>& names_;
-    const std::array<QString, RowCount>& tails_;
+    const std::array<StandingsRow, RowCount>& rows_;  // by club, while the order is used
+    mutable std::optional<Places> places_;
 };
 
 std::array<Entry, RowCount> sortEntries(const std::array<double, 21>& keys,
                                         const EntryOrder& order) {
     std::array<Entry, RowCount> list;
     for (int t = 0; t < RowCount; ++t) list[t] = {keys[t], t};
-    std::stable_sort(list.begin(), list.end(), order);
+    // By reference: the sort copies its comparator, which holds the places.
+    std::stable_sort(list.begin(), list.end(),
+                     [&order](const Entry& a, const Entry& b) { return order(a, b); });
     return list;
 }
 
@@ -234,6 +270,12 @@ void countResult(const app::ResultFields& r, StandingsTables& tb, int& TotalMJ, 
                              tb, TotalMJ, TotalButs);
 }
 
+// The records the counting read, by match day 1..40 and match 0..9.
+constexpr int ReadDays = 40;
+using ReadRecords = std::array<QString, ReadDays * app::NbMatchesJournee>;
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 // The fixtures of each pair of clubs, read once per computation from the
 // letter pairs of the fixture list (after the second "|"), in the list's
 // order; an entry of another form or a letter of no club belongs to no pair.
@@ -243,8 +285,22 @@ class PairFixtures {
         std::array<int, app::NbMatches + 1> pairOf{};
         for (int k = 1; k <= app::NbMatches; ++k) {
             const QString& e = season.MatchCAL[k];
-            const qsizetype bar1 = e.indexOf(QLatin1Char('|'));
-            const qsizetype bar2 = bar1 < 0 ? -1 : e.indexOf(QLatin1Char('|'), bar1 + 1);
+            // "07|02|CK", as the season's loader writes them, at once.
+            const bool usual = e.size() == 8 && isDigit(e[0]) && isDigit(e[1]) && e[2] == u'|' &&
+                               e[3] != u'|' && e[4] != u'|' && e[5] == u'|';
+            const qsizetype bar1 = usual ? 2 : e.indexOf(QLatin1Char('|'));
+            const qsizetype bar2 = usual      ? 5
+                                   : bar1 < 0 ? -1
+                                              : e.indexOf(QLatin1Char('|'), bar1 + 1);
+            const int dayDigits =
+                usual ? (e[0].unicode() - u'0') * 10 + (e[1].unicode() - u'0') : 0;
+            day_[size_t(k)] = usual ? dayDigits : platform::val(QStringView(e).left(2));
+            // Its key is that of match M of day J (CleMatch) when it reads
+            // "JJ0M": the counting read it.
+            read_[size_t(k)] =
+                usual && dayDigits >= 1 && dayDigits <= ReadDays && e[3] == u'0' && isDigit(e[4])
+                    ? (dayDigits - 1) * app::NbMatchesJournee + (e[4].unicode() - u'0')
+                    : -1;
             pairOf[k] = -1;
             if (bar2 < 0 || e.size() != bar2 + 3) continue;
             const int h = e.at(bar2 + 1).unicode() - 'A';
@@ -259,6 +315,11 @@ class PairFixtures {
         for (int k = 1; k <= app::NbMatches; ++k)
             if (pairOf[k] >= 0) fixtures_[size_t(next[size_t(pairOf[k])]++)] = k;
     }
+
+    // The match day of fixture k as a number, and its record among those the
+    // counting read (-1 for none).
+    double day(int k) const { return day_[size_t(k)]; }
+    int read(int k) const { return read_[size_t(k)]; }
 
     // Fixture numbers of clubs p and c (0..19), either at home.
     template <typename F>
@@ -276,19 +337,24 @@ class PairFixtures {
     std::array<int, Pairs + 1> start_{};
     std::array<int, app::NbMatches> fixtures_{};
     std::array<char16_t, app::NbMatches + 1> homes_{};
+    std::array<double, app::NbMatches + 1> day_{};
+    std::array<int, app::NbMatches + 1> read_{};
 };
 
 // Goals of C minus goals of P in their mutual fixtures up to JourneeFin, each
 // record counted in the orientation of the fixture it is stored under.
 double headToHead(const app::Season& season, const PairFixtures& pairs, const app::Storage& storage,
-                  int P, int C, int JourneeFin) {
+                  const ReadRecords& read, int P, int C, int JourneeFin) {
     double goalsP = 0;
     double goalsC = 0;
     pairs.forEach(P, C, [&](int k, QChar home) {
-        const QString& e = season.MatchCAL[k];
-        if (platform::val(e.left(2)) > JourneeFin) return;
-        const QString value =
-            storage.LireIni(app::FichierResultats, ResultsSection, app::CleMatch(e), EmptyRecord);
+        if (pairs.day(k) > JourneeFin) return;
+        QString other;
+        const int slot = pairs.read(k);
+        const QString& value =
+            slot >= 0 ? read[size_t(slot)]
+                      : (other = storage.LireIni(app::FichierResultats, ResultsSection,
+                                                 app::CleMatch(season.MatchCAL[k]), EmptyRecord));
         // Every stored record of eight fields counts here, also one without
         // its home letter, which the counting of the table skipped.
         app::ResultFields r;
@@ -327,19 +393,22 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
     for (QString& form : tb.TabForme) form.reserve(std::clamp(JourneeFin, 0, 40));
 
     // Counting: keys generated from the match days and match numbers 00..09.
+    // The records are kept for the head-to-head passes, which read them again.
+    ReadRecords read;
+    app::ResultFields r;  // filled by each split: cleared once, not per record
     for (int J = 1; J <= JourneeFin; ++J) {
         for (int M = 0; M < app::NbMatchesJournee; ++M) {
-            const QString key = app::CleMatch(J, M);
-            const QString value =
-                storage.LireIni(app::FichierResultats, ResultsSection, key, EmptyRecord);
-            app::ResultFields r;
-            if (!app::ResultFields::split(value, r) || r.EquDom.isEmpty()) continue;
-            countResult(r, tb, c.TotalMJ, c.TotalButs);
+            QString value = storage.LireIni(app::FichierResultats, ResultsSection,
+                                            app::CleMatch(J, M), EmptyRecord);
+            // A record without its home letter counts nothing: no need to split it.
+            if (!value.isEmpty() && value.constData()[0] != u'|' &&
+                app::ResultFields::split(value, r) && !r.EquDom.isEmpty())
+                countResult(r, tb, c.TotalMJ, c.TotalButs);
+            if (J <= ReadDays) read[size_t((J - 1) * app::NbMatchesJournee + M)] = std::move(value);
         }
     }
 
     // The cells' texts; the sorter's entries carry them after key and name.
-    std::array<QString, RowCount> tails;
     for (int t = 0; t < RowCount; ++t) {
         tb.TabPTS[t] += BonMalEquipe[t];
         StandingsRow& l = c.rows[t];
@@ -365,18 +434,7 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
         l.form = recentForm(tb.TabForme[t]);
         l.belowAverageMJ = 20.0 * tb.TabMJ[t] < c.TotalMJ;
     }
-    // The rest of an entry only decides between names equal but for case.
-    bool namesEqualButCase = false;
-    for (int t = 0; t < RowCount && !namesEqualButCase; ++t)
-        for (int u = t + 1; u < RowCount && !namesEqualButCase; ++u)
-            // Case folding keeps each character in its plane, so names of
-            // different lengths differ.
-            namesEqualButCase =
-                season.NomEQU[t].size() == season.NomEQU[u].size() &&
-                QString::compare(season.NomEQU[t], season.NomEQU[u], Qt::CaseInsensitive) == 0;
-    if (namesEqualButCase)
-        for (int t = 0; t < RowCount; ++t) tails[t] = entryTail(c.rows[t]);
-    const EntryOrder order(season.NomEQU, tails);
+    const EntryOrder order(season.NomEQU, c.rows);
 
     // First key: points + 10, goal difference + 200, goals for, three digits each.
     std::array<double, 21> firstKeys{};
@@ -394,7 +452,7 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
         if (list[p].key != list[p - 1].key) continue;
         if (!pairs) pairs.emplace(season);
         const double d =
-            headToHead(season, *pairs, storage, list[p - 1].club, list[p].club, JourneeFin);
+            headToHead(season, *pairs, storage, read, list[p - 1].club, list[p].club, JourneeFin);
         if (d != 0) tb.TabCle[list[p].club] += d;
     }
 
