@@ -69,8 +69,62 @@ struct SameName {
     bool operator()(QStringView a, QStringView b) const { return sameName(a, b); }
 };
 
+// The entries of a section, by name: an open-addressed table of a power of
+// two slots at most half full, each name hashed once. A section holds
+// hundreds of entries, all read in a computation: one allocation per growth
+// instead of one per entry, and a read probes slots side by side.
+class Keys {
+  public:
+    bool empty() const { return count_ == 0; }
+
+    // The first entry of a name is the one read: a later one is ignored.
+    void add(QStringView name, QString value) {
+        if (2 * (count_ + 1) > slots_.size()) grow();
+        const size_t h = NameHash{}(name);
+        Slot* s = probe(name, h);
+        if (s->used) return;
+        *s = Slot{name, h, true, std::move(value)};
+        ++count_;
+    }
+
+    const QString* find(QStringView name) const {
+        if (count_ == 0) return nullptr;
+        const Slot* s = const_cast<Keys*>(this)->probe(name, NameHash{}(name));
+        return s->used ? &s->value : nullptr;
+    }
+
+  private:
+    struct Slot {
+        QStringView name;
+        size_t hash = 0;
+        bool used = false;
+        QString value;
+    };
+
+    // The slot of name, or the free one where it would go.
+    Slot* probe(QStringView name, size_t h) {
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = (h * 0x9E3779B97F4A7C15ull) >> shift_;; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (!s.used || (s.hash == h && sameName(s.name, name))) return &s;
+        }
+    }
+
+    void grow() {
+        const size_t size = std::max<size_t>(16, 2 * slots_.size());
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+        shift_ = 64;
+        for (size_t n = size; n > 1; n >>= 1) --shift_;
+        for (Slot& o : old)
+            if (o.used) *probe(o.name, o.hash) = std::move(o);
+    }
+
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+    int shift_ = 64;
+};
+
 // Names are views into the file's text, decoded once and kept with them.
-using Keys = std::unordered_map<QStringView, QString, NameHash, SameName>;
 using Sections = std::unordered_map<QStringView, Keys, NameHash, SameName>;
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
@@ -112,6 +166,14 @@ void forEachLine(QStringView text, F&& f) {
     }
 }
 
+// The text of a file. Windows-1252 is ASCII below 0x80, as most files are
+// throughout: those are widened at once.
+QString decode(const QByteArray& bytes) {
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) < 0x80; });
+    return ascii ? QString::fromLatin1(bytes) : fromWindows1252(bytes);
+}
+
 // text must outlive the result, whose names are views into it.
 Sections parse(const QString& text) {
     Sections sections;
@@ -129,8 +191,8 @@ Sections parse(const QString& text) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0) return;
         // The first of two entries with one name is the one read.
-        current->try_emplace(trimBlanks(line.left(eq)),
-                             stripQuotes(trimBlanks(line.mid(eq + 1))).toString());
+        current->add(trimBlanks(line.left(eq)),
+                     stripQuotes(trimBlanks(line.mid(eq + 1))).toString());
     });
     return sections;
 }
@@ -264,6 +326,7 @@ const Keys* keysOf(Copy& c, const QString& section) {
 
 struct Copies {
     std::vector<Copy> files;  // a handful in practice: looked through in turn
+    size_t last = 0;          // the one read last
     int scopes = 0;           // ProfileReadScopes open
     // Inside a scope, a copy checked in this epoch is used as it is. Opening
     // the outermost scope starts a new epoch, and so does every write.
@@ -290,7 +353,7 @@ void check(Copy& c) {
     }
     if (!c.exists || bytes != c.raw) {
         c.sections.clear();
-        c.text = fromWindows1252(bytes);
+        c.text = decode(bytes);
         c.sections = parse(c.text);
         c.lastSection.clear();
         c.raw = std::move(bytes);
@@ -306,7 +369,7 @@ Copy* current(const QString& file) {
     Copies& all = copies();
     // A caller reads key after key with one string: once found, the copy
     // shares it, so that the next reads know it without comparing it.
-    auto it = std::find_if(all.files.begin(), all.files.end(), [&](Copy& c) {
+    const auto isFile = [&](Copy& c) {
         // Only a string that owns its characters keeps them while the copy
         // shares it; one over raw data is compared.
         if (file.data_ptr().isMutable() && c.path.constData() == file.constData() &&
@@ -315,13 +378,18 @@ Copy* current(const QString& file) {
         if (c.path != file) return false;
         c.path = file;
         return true;
-    });
+    };
+    // The file read last first: reads come in runs on one file.
+    auto it = all.last < all.files.size() && isFile(all.files[all.last])
+                  ? all.files.begin() + qsizetype(all.last)
+                  : std::find_if(all.files.begin(), all.files.end(), isFile);
     if (it == all.files.end()) {
         if (all.files.size() >= 32) all.files.clear();
         it = all.files.emplace(all.files.end());
         it->path = file;
         it->nativePath = QFile::encodeName(file);
     }
+    all.last = size_t(it - all.files.begin());
     Copy& c = *it;
     if (all.scopes == 0 || c.checkedIn != all.epoch) {
         check(c);
@@ -353,31 +421,27 @@ ProfileReadScope::~ProfileReadScope() { --copies().scopes; }
 
 int getPrivateProfileString(const QString& section, const QString& key, const QString& def,
                             QString& out, int size, const QString& file) {
-    QString value;
-    bool found = false;
-    if (Copy* c = current(file)) {
-        // A missing or empty section answers every key at once.
-        const Keys* keys = keysOf(*c, section);
-        if (keys && !keys->empty()) {
-            const auto v = keys->find(trimBlanks(key));
-            if (v != keys->end()) {
-                value = v->second;
-                found = true;
-            }
-        }
-    }
-    if (!found) {
-        // The default loses its trailing blanks.
-        qsizetype n = def.size();
-        while (n > 0 && isBlank(def[n - 1])) --n;
-        value = def.left(n);
-    }
     if (size <= 0) {
         out.clear();
         return 0;
     }
-    if (value.size() > size - 1) value.truncate(size - 1);
-    out = std::move(value);
+    const QString* found = nullptr;
+    if (Copy* c = current(file)) {
+        // A missing or empty section answers every key at once.
+        const Keys* keys = keysOf(*c, section);
+        if (keys && !keys->empty()) found = keys->find(trimBlanks(key));
+    }
+    if (found) {
+        out = *found;
+    } else if (def.isEmpty() || !isBlank(def.back())) {
+        out = def;
+    } else {
+        // The default loses its trailing blanks.
+        qsizetype n = def.size();
+        while (n > 0 && isBlank(def[n - 1])) --n;
+        out = def.left(n);
+    }
+    if (out.size() > size - 1) out.truncate(size - 1);
     return int(out.size());
 }
 

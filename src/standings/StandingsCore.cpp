@@ -14,6 +14,8 @@ namespace {
 const QString EmptyRecord = QStringLiteral("|||||||");
 const QString ResultsSection = QStringLiteral("Resultats");
 
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
 // A club slot of a letter: 0..20 ("U" reaches 20, which is never listed);
 // -1 for anything else, which adds to no club.
 int slotOfLetter(QStringView letter) {
@@ -167,13 +169,40 @@ std::array<Entry, RowCount> sortEntries(const std::array<double, 21>& keys,
     return list;
 }
 
+// The clubs' form letters, gathered in place and added to their texts in
+// runs: a letter per side of each record is too many appends.
+class FormLetters {
+  public:
+    explicit FormLetters(std::array<QString, 21>& forms) : forms_(forms) {}
+    ~FormLetters() {
+        for (int t = 0; t < 21; ++t) flush(t);
+    }
+    FormLetters(const FormLetters&) = delete;
+    FormLetters& operator=(const FormLetters&) = delete;
+
+    void add(int t, QChar letter) {
+        if (count_[t] == Run) flush(t);
+        letters_[t][count_[t]++] = letter;
+    }
+
+  private:
+    static constexpr int Run = 40;
+    void flush(int t) {
+        forms_[t].append(letters_[t].data(), count_[t]);
+        count_[t] = 0;
+    }
+    std::array<QString, 21>& forms_;
+    std::array<std::array<QChar, Run>, 21> letters_;
+    std::array<int, 21> count_{};
+};
+
 // Counts one stored result into the work tables, its numbers of type N.
 template <typename N>
 void countNumbers(N g1, N g2, N fpHome, N fpAway, int h, int a, bool homePresent, bool awayPresent,
-                  StandingsTables& tb, int& TotalMJ, double& TotalButs) {
+                  StandingsTables& tb, FormLetters& forms, int& TotalMJ, double& TotalButs) {
     const bool draw = g1 == g2 && homePresent && awayPresent;
     auto form = [&](int t, QChar letter) {
-        if (t >= 0) tb.TabForme[t] += letter;
+        if (t >= 0) forms.add(t, letter);
     };
     if (g1 > g2) {
         form(h, QLatin1Char('G'));
@@ -243,6 +272,10 @@ void countNumbers(N g1, N g2, N fpHome, N fpAway, int h, int a, bool homePresent
 // A field of plain digits, as most are: read as a whole number; false for
 // anything else, which the shared reader reads.
 bool plainCount(QStringView text, int& n) {
+    if (text.size() == 1 && isDigit(text.front())) {  // most fields: one digit
+        n = text.front().unicode() - u'0';
+        return true;
+    }
     if (text.size() > 4) return false;
     n = 0;
     for (const QChar c : text) {
@@ -253,7 +286,8 @@ bool plainCount(QStringView text, int& n) {
     return true;
 }
 
-void countResult(const app::ResultFields& r, StandingsTables& tb, int& TotalMJ, double& TotalButs) {
+void countResult(const app::ResultFields& r, StandingsTables& tb, FormLetters& forms, int& TotalMJ,
+                 double& TotalButs) {
     const int h = slotOfLetter(r.EquDom);
     const int a = slotOfLetter(r.EquExt);
     const bool homePresent = app::isScorePresent(r.ButsDom);
@@ -262,19 +296,17 @@ void countResult(const app::ResultFields& r, StandingsTables& tb, int& TotalMJ, 
     if (plainCount(r.ButsDom, g1) && plainCount(r.ButsExt, g2) && plainCount(r.CRDom, crHome) &&
         plainCount(r.CJDom, cjHome) && plainCount(r.CRExt, crAway) && plainCount(r.CJExt, cjAway))
         countNumbers<int>(g1, g2, 3 * crHome + cjHome, 3 * crAway + cjAway, h, a, homePresent,
-                          awayPresent, tb, TotalMJ, TotalButs);
+                          awayPresent, tb, forms, TotalMJ, TotalButs);
     else
         countNumbers<double>(number(r.ButsDom), number(r.ButsExt),
                              3 * number(r.CRDom) + number(r.CJDom),
                              3 * number(r.CRExt) + number(r.CJExt), h, a, homePresent, awayPresent,
-                             tb, TotalMJ, TotalButs);
+                             tb, forms, TotalMJ, TotalButs);
 }
 
 // The records the counting read, by match day 1..40 and match 0..9.
 constexpr int ReadDays = 40;
 using ReadRecords = std::array<QString, ReadDays * app::NbMatchesJournee>;
-
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The fixtures of each pair of clubs, read once per computation from the
 // letter pairs of the fixture list (after the second "|"), in the list's
@@ -390,21 +422,24 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
         c.clearsTitle = true;
     }
     c.JourneeFin = JourneeFin;
-    for (QString& form : tb.TabForme) form.reserve(std::clamp(JourneeFin, 0, 40));
 
     // Counting: keys generated from the match days and match numbers 00..09.
     // The records are kept for the head-to-head passes, which read them again.
     ReadRecords read;
-    app::ResultFields r;  // filled by each split: cleared once, not per record
-    for (int J = 1; J <= JourneeFin; ++J) {
-        for (int M = 0; M < app::NbMatchesJournee; ++M) {
-            QString value = storage.LireIni(app::FichierResultats, ResultsSection,
-                                            app::CleMatch(J, M), EmptyRecord);
-            // A record without its home letter counts nothing: no need to split it.
-            if (!value.isEmpty() && value.constData()[0] != u'|' &&
-                app::ResultFields::split(value, r) && !r.EquDom.isEmpty())
-                countResult(r, tb, c.TotalMJ, c.TotalButs);
-            if (J <= ReadDays) read[size_t((J - 1) * app::NbMatchesJournee + M)] = std::move(value);
+    {
+        app::ResultFields r;  // filled by each split: cleared once, not per record
+        FormLetters forms(tb.TabForme);
+        for (int J = 1; J <= JourneeFin; ++J) {
+            for (int M = 0; M < app::NbMatchesJournee; ++M) {
+                QString value = storage.LireIni(app::FichierResultats, ResultsSection,
+                                                app::CleMatch(J, M), EmptyRecord);
+                // A record without its home letter counts nothing: no need to split it.
+                if (!value.isEmpty() && value.constData()[0] != u'|' &&
+                    app::ResultFields::split(value, r) && !r.EquDom.isEmpty())
+                    countResult(r, tb, forms, c.TotalMJ, c.TotalButs);
+                if (J <= ReadDays)
+                    read[size_t((J - 1) * app::NbMatchesJournee + M)] = std::move(value);
+            }
         }
     }
 
