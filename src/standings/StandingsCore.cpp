@@ -318,21 +318,12 @@ class PairFixtures {
         for (int k = 1; k <= app::NbMatches; ++k) {
             const QString& e = season.MatchCAL[k];
             // "07|02|CK", as the season's loader writes them, at once.
-            const bool usual = e.size() == 8 && isDigit(e[0]) && isDigit(e[1]) && e[2] == u'|' &&
+            const bool usual = e.size() == 8 && e[0] != u'|' && e[1] != u'|' && e[2] == u'|' &&
                                e[3] != u'|' && e[4] != u'|' && e[5] == u'|';
             const qsizetype bar1 = usual ? 2 : e.indexOf(QLatin1Char('|'));
             const qsizetype bar2 = usual      ? 5
                                    : bar1 < 0 ? -1
                                               : e.indexOf(QLatin1Char('|'), bar1 + 1);
-            const int dayDigits =
-                usual ? (e[0].unicode() - u'0') * 10 + (e[1].unicode() - u'0') : 0;
-            day_[size_t(k)] = usual ? dayDigits : platform::val(QStringView(e).left(2));
-            // Its key is that of match M of day J (CleMatch) when it reads
-            // "JJ0M": the counting read it.
-            read_[size_t(k)] =
-                usual && dayDigits >= 1 && dayDigits <= ReadDays && e[3] == u'0' && isDigit(e[4])
-                    ? (dayDigits - 1) * app::NbMatchesJournee + (e[4].unicode() - u'0')
-                    : -1;
             pairOf[k] = -1;
             if (bar2 < 0 || e.size() != bar2 + 3) continue;
             const int h = e.at(bar2 + 1).unicode() - 'A';
@@ -347,11 +338,6 @@ class PairFixtures {
         for (int k = 1; k <= app::NbMatches; ++k)
             if (pairOf[k] >= 0) fixtures_[size_t(next[size_t(pairOf[k])]++)] = k;
     }
-
-    // The match day of fixture k as a number, and its record among those the
-    // counting read (-1 for none).
-    double day(int k) const { return day_[size_t(k)]; }
-    int read(int k) const { return read_[size_t(k)]; }
 
     // Fixture numbers of clubs p and c (0..19), either at home.
     template <typename F>
@@ -369,8 +355,6 @@ class PairFixtures {
     std::array<int, Pairs + 1> start_{};
     std::array<int, app::NbMatches> fixtures_{};
     std::array<char16_t, app::NbMatches + 1> homes_{};
-    std::array<double, app::NbMatches + 1> day_{};
-    std::array<int, app::NbMatches + 1> read_{};
 };
 
 // Goals of C minus goals of P in their mutual fixtures up to JourneeFin, each
@@ -380,13 +364,18 @@ double headToHead(const app::Season& season, const PairFixtures& pairs, const ap
     double goalsP = 0;
     double goalsC = 0;
     pairs.forEach(P, C, [&](int k, QChar home) {
-        if (pairs.day(k) > JourneeFin) return;
+        const QString& e = season.MatchCAL[k];
+        const bool twoDigits = e.size() >= 5 && isDigit(e[0]) && isDigit(e[1]);
+        const int day = twoDigits ? (e[0].unicode() - u'0') * 10 + (e[1].unicode() - u'0') : 0;
+        if ((twoDigits ? day : platform::val(QStringView(e).left(2))) > JourneeFin) return;
+        // Its key is that of match M of day J (CleMatch) when it reads "JJ0M":
+        // the counting read it.
         QString other;
-        const int slot = pairs.read(k);
         const QString& value =
-            slot >= 0 ? read[size_t(slot)]
-                      : (other = storage.LireIni(app::FichierResultats, ResultsSection,
-                                                 app::CleMatch(season.MatchCAL[k]), EmptyRecord));
+            twoDigits && day >= 1 && day <= ReadDays && e[3] == u'0' && isDigit(e[4])
+                ? read[size_t((day - 1) * app::NbMatchesJournee + (e[4].unicode() - u'0'))]
+                : (other = storage.LireIni(app::FichierResultats, ResultsSection, app::CleMatch(e),
+                                           EmptyRecord));
         // Every stored record of eight fields counts here, also one without
         // its home letter, which the counting of the table skipped.
         app::ResultFields r;
@@ -429,10 +418,11 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
     {
         app::ResultFields r;  // filled by each split: cleared once, not per record
         FormLetters forms(tb.TabForme);
+        QString spare;
         for (int J = 1; J <= JourneeFin; ++J) {
             for (int M = 0; M < app::NbMatchesJournee; ++M) {
                 QString value = storage.LireIni(app::FichierResultats, ResultsSection,
-                                                app::CleMatch(J, M), EmptyRecord);
+                                                app::CleMatch(J, M, spare), EmptyRecord);
                 // A record without its home letter counts nothing: no need to split it.
                 if (!value.isEmpty() && value.constData()[0] != u'|' &&
                     app::ResultFields::split(value, r) && !r.EquDom.isEmpty())
