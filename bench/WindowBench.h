@@ -5,8 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 
 #include "support/TestProgram.h"
+
+// The frame that shows what an action changed, painted as the event loop
+// paints it next: the update requests the action posted, and only those.
+inline void paintFrame() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
 
 struct BenchWindow {
     testing::TestProgram p;
@@ -14,6 +19,7 @@ struct BenchWindow {
     BenchWindow() {
         p.writeResults(testing::fullSeasonResults());
         m = &p.start();
+        paintFrame();
     }
 };
 

@@ -19,6 +19,7 @@ struct Window {
         p.writeResults(testing::wholeSeasonResults());
         m = &p.start();
         m->Timer2->SetEnabled(false);
+        paintFrame();
     }
 };
 
@@ -26,11 +27,12 @@ struct Window {
 void BM_List9Click(benchmark::State& state) {
     Window w;
     clubs::AffichePlanning(*w.m);
+    paintFrame();
     int k = 0;
     for (auto _ : state) {
         k = (k + 7) % 20;
         w.m->List9->SetListIndex(k);
-        QApplication::processEvents();  // and painted
+        paintFrame();
     }
 }
 BENCHMARK(BM_List9Click)->Unit(benchmark::kMillisecond);
@@ -44,6 +46,7 @@ void BM_FirstOpening(benchmark::State& state) {
         QApplication::processEvents();
         state.ResumeTiming();
         clubs::AffichePlanning(*w->m);
+        paintFrame();
         state.PauseTiming();
         w.reset();
         state.ResumeTiming();

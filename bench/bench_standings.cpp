@@ -10,6 +10,7 @@
 #include "app/Constants.h"
 #include "app/Season.h"
 #include "app/Storage.h"
+#include "platform/CodePage.h"
 #include "standings/StandingsCore.h"
 
 namespace {
@@ -167,27 +168,56 @@ void BM_LireIni_OneKey(benchmark::State& state) {
 BENCHMARK(BM_LireIni_OneKey);
 
 // The reference the computation is measured against: the 380 results read
-// the naive way, the file opened, read and searched for each key.
+// the naive way, the file opened, read and searched for each key as the
+// profile routines search it: line by line, the first section of the name,
+// section and key names without regard to case, blanks around them ignored.
+QByteArrayView trimmed(QByteArrayView s) {
+    while (!s.isEmpty() && (s.front() == ' ' || s.front() == '\t')) s = s.sliced(1);
+    while (!s.isEmpty() && (s.back() == ' ' || s.back() == '\t')) s.chop(1);
+    return s;
+}
+
+bool sameName(QByteArrayView a, QByteArrayView b) {
+    return a.size() == b.size() && qstrnicmp(a.data(), b.data(), size_t(a.size())) == 0;
+}
+
+QString readKey(const QString& path, QByteArrayView section, QByteArrayView key) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QByteArray text = f.readAll();
+    bool inSection = false, seen = false;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != '\n' && text[end] != '\r') ++end;
+        const QByteArrayView line = trimmed(QByteArrayView(text).sliced(start, end - start));
+        start = end + 1;
+        if (line.startsWith('[')) {
+            qsizetype close = line.indexOf(']');
+            if (close < 0) close = line.size();
+            const bool named = sameName(trimmed(line.sliced(1, close - 1)), section);
+            inSection = named && !seen;
+            seen = seen || named;
+            continue;
+        }
+        if (!inSection) continue;
+        const qsizetype eq = line.indexOf('=');
+        if (eq >= 0 && sameName(trimmed(line.first(eq)), key))
+            return platform::fromWindows1252(trimmed(line.sliced(eq + 1)));
+    }
+    return {};
+}
+
 void BM_Reference_ReadFilePerKey(benchmark::State& state) {
     const Folder& d = settled(38);
     const QString path = d.dir.filePath(app::FichierResultats + QStringLiteral(".ini"));
     QList<QByteArray> keys;
     for (int j = 1; j <= 38; ++j)
         for (int m = 0; m < 10; ++m)
-            keys << "\n" + QByteArray::number(j).rightJustified(2, '0') + '0' +
-                        QByteArray::number(m) + '=';
-    for (auto _ : state) {
-        for (const QByteArray& key : keys) {
-            QFile f(path);
-            if (!f.open(QIODevice::ReadOnly)) continue;
-            const QByteArray text = f.readAll();
-            const qsizetype at = text.indexOf(key);
-            if (at < 0) continue;
-            const qsizetype start = at + key.size();
-            const qsizetype end = text.indexOf('\r', start);
-            benchmark::DoNotOptimize(QString::fromLatin1(text.mid(start, end - start)));
-        }
-    }
+            keys << QByteArray::number(j).rightJustified(2, '0') + '0' + QByteArray::number(m);
+    for (auto _ : state)
+        for (const QByteArray& key : keys)
+            benchmark::DoNotOptimize(readKey(path, "Resultats", key));
 }
 BENCHMARK(BM_Reference_ReadFilePerKey)->Unit(benchmark::kMicrosecond);
 

@@ -10,7 +10,10 @@ namespace {
 void BM_AfficheMatchesEquipe(benchmark::State& state) {
     BenchWindow w;
     int n = 0;
-    for (auto _ : state) entry::AfficheMatchesEquipe(*w.m, w.m->saison.NomEQU[size_t(n++ % 2)]);
+    for (auto _ : state) {
+        entry::AfficheMatchesEquipe(*w.m, w.m->saison.NomEQU[size_t(n++ % 2)]);
+        paintFrame();
+    }
 }
 BENCHMARK(BM_AfficheMatchesEquipe)->Unit(benchmark::kMillisecond);
 
@@ -18,8 +21,12 @@ BENCHMARK(BM_AfficheMatchesEquipe)->Unit(benchmark::kMillisecond);
 void BM_Tclass_MouseMove(benchmark::State& state) {
     BenchWindow w;
     w.m->Check6->SetValue(1);  // the row lines follow the hover
+    paintFrame();
     int n = 0;
-    for (auto _ : state) standings::Tclass_MouseMove(*w.m, 1 + n++ % 19);
+    for (auto _ : state) {
+        standings::Tclass_MouseMove(*w.m, 1 + n++ % 19);
+        paintFrame();
+    }
 }
 BENCHMARK(BM_Tclass_MouseMove)->Unit(benchmark::kMicrosecond);
 

@@ -14,12 +14,16 @@
 
 namespace {
 
+// Every window row below times the action and the paint of the frame that
+// shows it (paintFrame); what a row sets up untimed is painted untimed too.
+
 // "Classement Général" without its arrows: the whole season into the grid.
 void BM_CalculClassement_Affichage(benchmark::State& state) {
     BenchWindow f;
     for (auto _ : state) {
         int journee = 0;
         standings::CalculClassement(*f.m, journee, false);
+        paintFrame();
     }
 }
 BENCHMARK(BM_CalculClassement_Affichage)->Unit(benchmark::kMillisecond);
@@ -32,6 +36,7 @@ void BM_CalculClassement_AffichageAlterne(benchmark::State& state) {
     for (auto _ : state) {
         int journee = 37 + (n++ % 2);
         standings::CalculClassement(*f.m, journee, false);
+        paintFrame();
     }
 }
 BENCHMARK(BM_CalculClassement_AffichageAlterne)->Unit(benchmark::kMillisecond);
@@ -49,7 +54,10 @@ BENCHMARK(BM_CalculClassement_OrdreSeul)->Unit(benchmark::kMillisecond);
 // The arrows of the last match day: two order-only computations.
 void BM_AfficheEvol(benchmark::State& state) {
     BenchWindow f;
-    for (auto _ : state) standings::AfficheEvol(*f.m, 38);
+    for (auto _ : state) {
+        standings::AfficheEvol(*f.m, 38);
+        paintFrame();
+    }
 }
 BENCHMARK(BM_AfficheEvol)->Unit(benchmark::kMillisecond);
 
@@ -57,8 +65,10 @@ BENCHMARK(BM_AfficheEvol)->Unit(benchmark::kMillisecond);
 void BM_ClasserPar(benchmark::State& state) {
     BenchWindow f;
     int n = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         standings::ClasserPar(*f.m, n++ % 2 ? QStringLiteral("BC") : QStringLiteral("BP"));
+        paintFrame();
+    }
 }
 BENCHMARK(BM_ClasserPar)->Unit(benchmark::kMillisecond);
 
@@ -68,8 +78,10 @@ void BM_ClassementPossible(benchmark::State& state) {
     f.p.dialogs.answers.clear();
     for (auto _ : state) {
         standings::ClassementPossible(*f.m);  // shown
+        paintFrame();
         state.PauseTiming();
         standings::ClassementPossible(*f.m);  // hidden again
+        paintFrame();
         state.ResumeTiming();
     }
 }
@@ -80,7 +92,11 @@ void BM_ChargeGraphique(benchmark::State& state) {
     BenchWindow f;
     f.p.clock.set(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
     f.m->Frame4->SetVisible(true);
-    for (auto _ : state) standings::ChargeGraphique(*f.m);
+    paintFrame();
+    for (auto _ : state) {
+        standings::ChargeGraphique(*f.m);
+        paintFrame();
+    }
 }
 BENCHMARK(BM_ChargeGraphique)->Unit(benchmark::kMillisecond);
 
@@ -90,8 +106,12 @@ void BM_List4_Click(benchmark::State& state) {
     f.p.clock.set(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
     f.m->Frame4->SetVisible(true);
     standings::ChargeGraphique(*f.m);
+    paintFrame();
     int n = 0;
-    for (auto _ : state) f.m->List4->SetListIndex(n++ % 2 ? 3 : 4);
+    for (auto _ : state) {
+        f.m->List4->SetListIndex(n++ % 2 ? 3 : 4);
+        paintFrame();
+    }
 }
 BENCHMARK(BM_List4_Click)->Unit(benchmark::kMillisecond);
 
@@ -99,7 +119,10 @@ BENCHMARK(BM_List4_Click)->Unit(benchmark::kMillisecond);
 void BM_AfficheResumeEquipe(benchmark::State& state) {
     BenchWindow f;
     int n = 0;
-    for (auto _ : state) clubs::AfficheResumeEquipe(*f.m, f.m->saison.NomEQU[size_t(n++ % 20)]);
+    for (auto _ : state) {
+        clubs::AfficheResumeEquipe(*f.m, f.m->saison.NomEQU[size_t(n++ % 20)]);
+        paintFrame();
+    }
 }
 BENCHMARK(BM_AfficheResumeEquipe)->Unit(benchmark::kMicrosecond);
 
@@ -111,9 +134,11 @@ void BM_Timer2_Tick(benchmark::State& state) {
         if (!f.m->Timer2->Enabled()) {
             state.PauseTiming();
             clubs::AfficheBlasons(*f.m);
+            paintFrame();
             state.ResumeTiming();
         }
         clubs::Timer2_Timer(*f.m);
+        paintFrame();
     }
 }
 BENCHMARK(BM_Timer2_Tick)->Unit(benchmark::kMicrosecond);
@@ -123,6 +148,7 @@ BENCHMARK(BM_Timer2_Tick)->Unit(benchmark::kMicrosecond);
 void BM_Valider(benchmark::State& state) {
     BenchWindow f;
     entry::AfficheJournee(*f.m, 10);
+    paintFrame();
     int n = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -131,8 +157,10 @@ void BM_Valider(benchmark::State& state) {
             f.m->R1(i).SetText(QString::number((n + i) % 4));
             f.m->R2(i).SetText(QString::number((n * 3 + i) % 3));
         }
+        paintFrame();
         state.ResumeTiming();
         panel::BtN_Click(*f.m, 1);
+        paintFrame();
     }
 }
 BENCHMARK(BM_Valider)->Unit(benchmark::kMillisecond);

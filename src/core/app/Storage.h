@@ -51,6 +51,10 @@ class Storage {
 // The key of match M (0..9) of match day J in section "Resultats": the day
 // in two digits (more when it needs them), then the match in two digits.
 QString CleMatch(int J, int M);
+// The same key, shared rather than copied (a copy's count is changed by
+// atomic operations, hundreds of times per computation); a key that is not
+// made once in advance is built into spare.
+const QString& CleMatch(int J, int M, QString& spare);
 // The key of a fixture's MatchCAL entry ("07|02|CK" gives 0702).
 QString CleMatch(const QString& fixture);
 
@@ -72,22 +76,25 @@ struct ResultFields {
 };
 
 inline bool ResultFields::split(QStringView value, ResultFields& out) {
-    ResultFields r;
-    QStringView* fields[8] = {&r.EquDom,  &r.CRDom, &r.CJDom, &r.ButsDom,
-                              &r.ButsExt, &r.CJExt, &r.CRExt, &r.EquExt};
-    // One pass over the characters: the fields are a few characters long,
-    // too short for a search call per field to pay. Inline: the standings
-    // split hundreds of records per computation.
+    // One pass over the characters for the seven bars, then to the end of the
+    // eighth field: the fields are a few characters long, too short for a
+    // search call per field to pay. Inline: the standings split hundreds of
+    // records per computation.
+    const QChar* const p = value.data();
     const qsizetype n = value.size();
-    qsizetype start = 0;
-    int field = 0;
-    for (qsizetype i = 0; i <= n && field < 8; ++i) {
-        if (i < n && value[i] != u'|') continue;
-        *fields[field++] = QStringView(value.data() + start, i - start);
-        start = i + 1;
-    }
-    if (field < 8) return false;
-    out = r;
+    qsizetype bar[8];
+    int found = 0;
+    for (qsizetype i = 0; i < n && found < 7; ++i)
+        if (p[i] == u'|') bar[found++] = i;
+    if (found < 7) return false;
+    bar[7] = bar[6] + 1;
+    while (bar[7] < n && p[bar[7]] != u'|') ++bar[7];
+    const auto field = [&](int k) {
+        const qsizetype start = k == 0 ? 0 : bar[k - 1] + 1;
+        return QStringView(p + start, bar[k] - start);
+    };
+    out = ResultFields{field(0), field(1), field(2), field(3),
+                       field(4), field(5), field(6), field(7)};
     return true;
 }
 
@@ -102,7 +109,9 @@ struct ResMatch {
 };
 
 // A present score: neither empty nor "-".
-inline bool isScorePresent(QStringView score) { return !score.isEmpty() && score != u"-"; }
+inline bool isScorePresent(QStringView score) {
+    return !score.isEmpty() && !(score.size() == 1 && score.front() == u'-');
+}
 
 // Points per club index, added to the standings' points.
 using BonMalTable = std::array<float, 21>;

@@ -34,9 +34,20 @@ namespace {
 // plane, so names that compare equal have their surrogates in the same places:
 // the hash folds every other unit and counts surrogates alike.
 
-// Names are mostly written in one case: an exact match is decided first.
+// Names of different lengths differ; ASCII letters, all that names hold in
+// practice, are compared here, the rest by Qt from the first other character.
 bool sameName(QStringView a, QStringView b) {
-    return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x == y) continue;
+        if (x >= 0x80 || y >= 0x80)
+            return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive) == 0;
+        if (x >= u'A' && x <= u'Z') x += 32;
+        if (y >= u'A' && y <= u'Z') y += 32;
+        if (x != y) return false;
+    }
+    return true;
 }
 
 struct NameHash {
@@ -58,8 +69,63 @@ struct SameName {
     bool operator()(QStringView a, QStringView b) const { return sameName(a, b); }
 };
 
-using Keys = std::unordered_map<QString, QString, NameHash, SameName>;
-using Sections = std::unordered_map<QString, Keys, NameHash, SameName>;
+// The entries of a section, by name: an open-addressed table of a power of
+// two slots at most half full, each name hashed once. A section holds
+// hundreds of entries, all read in a computation: one allocation per growth
+// instead of one per entry, and a read probes slots side by side.
+class Keys {
+  public:
+    bool empty() const { return count_ == 0; }
+
+    // The first entry of a name is the one read: a later one is ignored.
+    void add(QStringView name, QString value) {
+        if (2 * (count_ + 1) > slots_.size()) grow();
+        const size_t h = NameHash{}(name);
+        Slot* s = probe(name, h);
+        if (s->used) return;
+        *s = Slot{name, h, true, std::move(value)};
+        ++count_;
+    }
+
+    const QString* find(QStringView name) const {
+        if (count_ == 0) return nullptr;
+        const Slot* s = const_cast<Keys*>(this)->probe(name, NameHash{}(name));
+        return s->used ? &s->value : nullptr;
+    }
+
+  private:
+    struct Slot {
+        QStringView name;
+        size_t hash = 0;
+        bool used = false;
+        QString value;
+    };
+
+    // The slot of name, or the free one where it would go.
+    Slot* probe(QStringView name, size_t h) {
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = (h * 0x9E3779B97F4A7C15ull) >> shift_;; i = (i + 1) & mask) {
+            Slot& s = slots_[i];
+            if (!s.used || (s.hash == h && sameName(s.name, name))) return &s;
+        }
+    }
+
+    void grow() {
+        const size_t size = std::max<size_t>(16, 2 * slots_.size());
+        std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(size));
+        shift_ = 64;
+        for (size_t n = size; n > 1; n >>= 1) --shift_;
+        for (Slot& o : old)
+            if (o.used) *probe(o.name, o.hash) = std::move(o);
+    }
+
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
+    int shift_ = 64;
+};
+
+// Names are views into the file's text, decoded once and kept with them.
+using Sections = std::unordered_map<QStringView, Keys, NameHash, SameName>;
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
@@ -68,13 +134,6 @@ QStringView trimBlanks(QStringView s) {
     while (b < e && isBlank(s[b])) ++b;
     while (e > b && isBlank(s[e - 1])) --e;
     return s.mid(b, e - b);
-}
-
-// The caller's name without the blanks around it; the string itself, not a
-// copy of its characters, when it has none.
-QString withoutBlanks(const QString& s) {
-    const QStringView t = trimBlanks(s);
-    return t.size() == s.size() ? s : t.toString();
 }
 
 // "[name]" gives name; anything else gives a null view.
@@ -107,8 +166,16 @@ void forEachLine(QStringView text, F&& f) {
     }
 }
 
-Sections parse(const QByteArray& bytes) {
-    const QString text = fromWindows1252(bytes);
+// The text of a file. Windows-1252 is ASCII below 0x80, as most files are
+// throughout: those are widened at once.
+QString decode(const QByteArray& bytes) {
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) < 0x80; });
+    return ascii ? QString::fromLatin1(bytes) : fromWindows1252(bytes);
+}
+
+// text must outlive the result, whose names are views into it.
+Sections parse(const QString& text) {
     Sections sections;
     Keys* current = nullptr;
     forEachLine(text, [&](QStringView raw, QStringView) {
@@ -116,7 +183,7 @@ Sections parse(const QByteArray& bytes) {
         const QStringView header = sectionHeader(line);
         if (!header.isNull()) {
             // Only the first section of a name is searched, as writes update it.
-            const auto [it, first] = sections.try_emplace(header.toString());
+            const auto [it, first] = sections.try_emplace(header);
             current = first ? &it->second : nullptr;
             return;
         }
@@ -124,8 +191,8 @@ Sections parse(const QByteArray& bytes) {
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0) return;
         // The first of two entries with one name is the one read.
-        current->try_emplace(trimBlanks(line.left(eq)).toString(),
-                             stripQuotes(trimBlanks(line.mid(eq + 1))).toString());
+        current->add(trimBlanks(line.left(eq)),
+                     stripQuotes(trimBlanks(line.mid(eq + 1))).toString());
     });
     return sections;
 }
@@ -240,11 +307,26 @@ struct Copy {
     FileId id;
     std::uint64_t checkedIn = 0;  // the epoch of its last check
     QByteArray raw;
+    QString text;  // raw decoded: the names of sections point into it
     Sections sections;
+    // The section read last: key after key is read from one section.
+    QString lastSection;
+    const Keys* lastKeys = nullptr;
 };
+
+// The keys of a section of a file's copy, nullptr for a missing section.
+const Keys* keysOf(Copy& c, const QString& section) {
+    if (c.lastSection.isNull() || c.lastSection != section) {
+        const auto s = c.sections.find(trimBlanks(section));
+        c.lastKeys = s == c.sections.end() ? nullptr : &s->second;
+        c.lastSection = section;
+    }
+    return c.lastKeys;
+}
 
 struct Copies {
     std::vector<Copy> files;  // a handful in practice: looked through in turn
+    size_t last = 0;          // the one read last
     int scopes = 0;           // ProfileReadScopes open
     // Inside a scope, a copy checked in this epoch is used as it is. Opening
     // the outermost scope starts a new epoch, and so does every write.
@@ -265,10 +347,15 @@ void check(Copy& c) {
         c.exists = false;
         c.raw.clear();
         c.sections.clear();
+        c.text.clear();
+        c.lastSection.clear();
         return;
     }
     if (!c.exists || bytes != c.raw) {
-        c.sections = parse(bytes);
+        c.sections.clear();
+        c.text = decode(bytes);
+        c.sections = parse(c.text);
+        c.lastSection.clear();
         c.raw = std::move(bytes);
     }
     c.exists = true;
@@ -278,16 +365,31 @@ void check(Copy& c) {
 }
 
 // The parsed file, up to date; nullptr when it cannot be read.
-const Copy* current(const QString& file) {
+Copy* current(const QString& file) {
     Copies& all = copies();
-    auto it = std::find_if(all.files.begin(), all.files.end(),
-                           [&](const Copy& c) { return c.path == file; });
+    // A caller reads key after key with one string: once found, the copy
+    // shares it, so that the next reads know it without comparing it.
+    const auto isFile = [&](Copy& c) {
+        // Only a string that owns its characters keeps them while the copy
+        // shares it; one over raw data is compared.
+        if (file.data_ptr().isMutable() && c.path.constData() == file.constData() &&
+            c.path.size() == file.size())
+            return true;
+        if (c.path != file) return false;
+        c.path = file;
+        return true;
+    };
+    // The file read last first: reads come in runs on one file.
+    auto it = all.last < all.files.size() && isFile(all.files[all.last])
+                  ? all.files.begin() + qsizetype(all.last)
+                  : std::find_if(all.files.begin(), all.files.end(), isFile);
     if (it == all.files.end()) {
         if (all.files.size() >= 32) all.files.clear();
         it = all.files.emplace(all.files.end());
         it->path = file;
         it->nativePath = QFile::encodeName(file);
     }
+    all.last = size_t(it - all.files.begin());
     Copy& c = *it;
     if (all.scopes == 0 || c.checkedIn != all.epoch) {
         check(c);
@@ -319,30 +421,27 @@ ProfileReadScope::~ProfileReadScope() { --copies().scopes; }
 
 int getPrivateProfileString(const QString& section, const QString& key, const QString& def,
                             QString& out, int size, const QString& file) {
-    QString value;
-    bool found = false;
-    if (const Copy* c = current(file)) {
-        const auto s = c->sections.find(withoutBlanks(section));
-        if (s != c->sections.end()) {
-            const auto v = s->second.find(withoutBlanks(key));
-            if (v != s->second.end()) {
-                value = v->second;
-                found = true;
-            }
-        }
-    }
-    if (!found) {
-        // The default loses its trailing blanks.
-        qsizetype n = def.size();
-        while (n > 0 && isBlank(def[n - 1])) --n;
-        value = def.left(n);
-    }
     if (size <= 0) {
         out.clear();
         return 0;
     }
-    if (value.size() > size - 1) value.truncate(size - 1);
-    out = std::move(value);
+    const QString* found = nullptr;
+    if (Copy* c = current(file)) {
+        // A missing or empty section answers every key at once.
+        const Keys* keys = keysOf(*c, section);
+        if (keys && !keys->empty()) found = keys->find(trimBlanks(key));
+    }
+    if (found) {
+        out = *found;
+    } else if (def.isEmpty() || !isBlank(def.back())) {
+        out = def;
+    } else {
+        // The default loses its trailing blanks.
+        qsizetype n = def.size();
+        while (n > 0 && isBlank(def[n - 1])) --n;
+        out = def.left(n);
+    }
+    if (out.size() > size - 1) out.truncate(size - 1);
     return int(out.size());
 }
 

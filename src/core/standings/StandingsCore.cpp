@@ -6,7 +6,6 @@
 
 #include "app/Constants.h"
 #include "platform/Numbers.h"
-#include "platform/Profile.h"
 
 namespace standings {
 
@@ -14,6 +13,8 @@ namespace {
 
 const QString EmptyRecord = QStringLiteral("|||||||");
 const QString ResultsSection = QStringLiteral("Resultats");
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // A club slot of a letter: 0..20 ("U" reaches 20, which is never listed);
 // -1 for anything else, which adds to no club.
@@ -53,11 +54,21 @@ inline void add(qint16& cell, double value) {
     addFraction(cell, value);
 }
 
+// A count as its cell shows it. The cells show a few hundred small numbers
+// over and over: each text is made once and shared from then on.
+QString countText(int n) {
+    constexpr int Small = 999;
+    if (n < -Small || n > Small) return QString::number(n);
+    static std::array<QString, 2 * Small + 1> texts;
+    QString& text = texts[size_t(n + Small)];
+    if (text.isNull()) text = QString::number(n);
+    return text;
+}
+
 // Points as the cell shows them: a single-precision value, whole numbers
 // plain, others with the decimal comma.
 QString pointsText(float points) {
-    if (points == std::trunc(points) && std::fabs(points) < 1e6f)
-        return QString::number(int(points));
+    if (points == std::trunc(points) && std::fabs(points) < 1e6f) return countText(int(points));
     const double rounded = QString::number(double(points), 'g', 7).toDouble();
     return platform::numberText(rounded);
 }
@@ -70,7 +81,11 @@ QString keyText(double key) {
     if (n < 0)
         return QLatin1Char('-') + QString::number(0ULL - static_cast<unsigned long long>(n))
                                       .rightJustified(12, QLatin1Char('0'));
-    return QString::number(n).rightJustified(12, QLatin1Char('0'));
+    if (n >= 1'000'000'000'000) return QString::number(n);
+    QString text(12, QLatin1Char('0'));
+    QChar* digit = text.data() + 12;
+    for (long long rest = n; rest > 0; rest /= 10) *--digit = QChar(u'0' + int(rest % 10));
+    return text;
 }
 
 // The sorter's fields after key and name: fair play before matches played.
@@ -96,46 +111,98 @@ struct Entry {
 // twelve digits, so the key decides first; it is compared as a number so that
 // keys out of their fields' ranges still come in order. Then the name, then
 // the rest of the entry; entries that compare equal keep the order in which
-// they were added.
+// they were added. Names and entries do not change between the two sorts:
+// each club's place in their order is found once, at the first equal keys.
 class EntryOrder {
   public:
-    EntryOrder(const std::array<QString, 21>& names, const std::array<QString, RowCount>& tails)
-        : names_(names), tails_(tails) {}
+    EntryOrder(const std::array<QString, 21>& names, const std::array<StandingsRow, RowCount>& rows)
+        : names_(names), rows_(rows) {}
 
     bool operator()(const Entry& a, const Entry& b) const {
         if (a.key != b.key) return a.key < b.key;
-        const int n = QString::compare(names_[a.club], names_[b.club], Qt::CaseInsensitive);
-        if (n != 0) return n < 0;
-        return QString::compare(tails_[a.club], tails_[b.club], Qt::CaseInsensitive) < 0;
+        if (!places_) places_ = places();
+        return (*places_)[a.club] < (*places_)[b.club];
     }
 
   private:
+    using Places = std::array<int, RowCount>;
+
+    Places places() const {
+        // The rest of an entry only decides between names equal but for case.
+        bool namesEqualButCase = false;
+        for (int t = 0; t < RowCount && !namesEqualButCase; ++t)
+            for (int u = t + 1; u < RowCount && !namesEqualButCase; ++u)
+                // Case folding keeps each character in its plane, so names of
+                // different lengths differ.
+                namesEqualButCase =
+                    names_[t].size() == names_[u].size() &&
+                    QString::compare(names_[t], names_[u], Qt::CaseInsensitive) == 0;
+        std::array<QString, RowCount> tails;
+        if (namesEqualButCase)
+            for (int t = 0; t < RowCount; ++t) tails[t] = entryTail(rows_[t]);
+        const auto before = [&](int a, int b) {
+            const int n = QString::compare(names_[a], names_[b], Qt::CaseInsensitive);
+            if (n != 0) return n < 0;
+            return QString::compare(tails[a], tails[b], Qt::CaseInsensitive) < 0;
+        };
+        Places clubs;
+        for (int t = 0; t < RowCount; ++t) clubs[t] = t;
+        std::sort(clubs.begin(), clubs.end(), before);
+        Places place{};
+        for (int i = 1; i < RowCount; ++i)
+            place[clubs[i]] = before(clubs[i - 1], clubs[i]) ? i : place[clubs[i - 1]];
+        return place;
+    }
+
     const std::array<QString, 21>& names_;
-    const std::array<QString, RowCount>& tails_;
+    const std::array<StandingsRow, RowCount>& rows_;  // by club, while the order is used
+    mutable std::optional<Places> places_;
 };
 
 std::array<Entry, RowCount> sortEntries(const std::array<double, 21>& keys,
                                         const EntryOrder& order) {
     std::array<Entry, RowCount> list;
     for (int t = 0; t < RowCount; ++t) list[t] = {keys[t], t};
-    std::stable_sort(list.begin(), list.end(), order);
+    // By reference: the sort copies its comparator, which holds the places.
+    std::stable_sort(list.begin(), list.end(),
+                     [&order](const Entry& a, const Entry& b) { return order(a, b); });
     return list;
 }
 
-// Counts one stored result into the work tables.
-void countResult(const app::ResultFields& r, StandingsTables& tb, int& TotalMJ, double& TotalButs) {
-    const double g1 = number(r.ButsDom);
-    const double g2 = number(r.ButsExt);
-    const double fpHome = 3 * number(r.CRDom) + number(r.CJDom);
-    const double fpAway = 3 * number(r.CRExt) + number(r.CJExt);
-    const int h = slotOfLetter(r.EquDom);
-    const int a = slotOfLetter(r.EquExt);
-    const bool homePresent = app::isScorePresent(r.ButsDom);
-    const bool awayPresent = app::isScorePresent(r.ButsExt);
-    const bool draw = g1 == g2 && homePresent && awayPresent;
+// The clubs' form letters, gathered in place and added to their texts in
+// runs: a letter per side of each record is too many appends.
+class FormLetters {
+  public:
+    explicit FormLetters(std::array<QString, 21>& forms) : forms_(forms) {}
+    ~FormLetters() {
+        for (int t = 0; t < 21; ++t) flush(t);
+    }
+    FormLetters(const FormLetters&) = delete;
+    FormLetters& operator=(const FormLetters&) = delete;
 
+    void add(int t, QChar letter) {
+        if (count_[t] == Run) flush(t);
+        letters_[t][count_[t]++] = letter;
+    }
+
+  private:
+    static constexpr int Run = 40;
+    void flush(int t) {
+        forms_[t].append(letters_[t].data(), count_[t]);
+        count_[t] = 0;
+    }
+    std::array<QString, 21>& forms_;
+    std::array<std::array<QChar, Run>, 21> letters_;
+    std::array<int, 21> count_{};
+};
+
+// Counts one stored result into the work tables, its numbers of type N.
+template <typename N>
+void countNumbers(N g1, N g2, N fpHome, N fpAway, int h, int a, bool homePresent, bool awayPresent,
+                  StandingsTables& tb, FormLetters& forms, int& TotalMJ, double& TotalButs) {
+    const bool draw = g1 == g2 && homePresent && awayPresent;
     auto form = [&](int t, QChar letter) {
-        if (t >= 0) tb.TabForme[t] += letter;
+        if (t >= 0) forms.add(t, letter);
     };
     if (g1 > g2) {
         form(h, QLatin1Char('G'));
@@ -172,7 +239,7 @@ void countResult(const app::ResultFields& r, StandingsTables& tb, int& TotalMJ, 
         if (a >= 0) add(tb.TabMJ[a], 1);
         ++TotalMJ;
     }
-    TotalButs += g1 + g2;
+    TotalButs += double(g1 + g2);
 
     if (g1 > g2) {
         if (h >= 0) {
@@ -202,53 +269,127 @@ void countResult(const app::ResultFields& r, StandingsTables& tb, int& TotalMJ, 
     }
 }
 
-// The letter pairs of the fixture list (after the second "|"), read once per
-// computation; a null pair for an entry of another form.
-struct Fixture {
-    QChar home;
-    QChar away;
-};
-using Fixtures = std::array<Fixture, app::FixtureCount + 1>;
-
-void readFixtures(const app::Season& season, Fixtures& fixtures) {
-    for (int k = 1; k <= app::FixtureCount; ++k) {
-        const QString& e = season.MatchCAL[k];
-        const qsizetype bar1 = e.indexOf(QLatin1Char('|'));
-        const qsizetype bar2 = bar1 < 0 ? -1 : e.indexOf(QLatin1Char('|'), bar1 + 1);
-        if (bar2 >= 0 && e.size() == bar2 + 3)
-            fixtures[k] = {e.at(bar2 + 1), e.at(bar2 + 2)};
-        else
-            fixtures[k] = {};
+// A field of plain digits, as most are: read as a whole number; false for
+// anything else, which the shared reader reads.
+bool plainCount(QStringView text, int& n) {
+    if (text.size() == 1 && isDigit(text.front())) {  // most fields: one digit
+        n = text.front().unicode() - u'0';
+        return true;
     }
+    if (text.size() > 4) return false;
+    n = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < u'0' || u > u'9') return false;
+        n = n * 10 + (u - u'0');
+    }
+    return true;
 }
+
+void countResult(const app::ResultFields& r, StandingsTables& tb, FormLetters& forms, int& TotalMJ,
+                 double& TotalButs) {
+    const int h = slotOfLetter(r.EquDom);
+    const int a = slotOfLetter(r.EquExt);
+    const bool homePresent = app::isScorePresent(r.ButsDom);
+    const bool awayPresent = app::isScorePresent(r.ButsExt);
+    int g1, g2, crHome, cjHome, crAway, cjAway;
+    if (plainCount(r.ButsDom, g1) && plainCount(r.ButsExt, g2) && plainCount(r.CRDom, crHome) &&
+        plainCount(r.CJDom, cjHome) && plainCount(r.CRExt, crAway) && plainCount(r.CJExt, cjAway))
+        countNumbers<int>(g1, g2, 3 * crHome + cjHome, 3 * crAway + cjAway, h, a, homePresent,
+                          awayPresent, tb, forms, TotalMJ, TotalButs);
+    else
+        countNumbers<double>(number(r.ButsDom), number(r.ButsExt),
+                             3 * number(r.CRDom) + number(r.CJDom),
+                             3 * number(r.CRExt) + number(r.CJExt), h, a, homePresent, awayPresent,
+                             tb, forms, TotalMJ, TotalButs);
+}
+
+// The records the counting read, by match day 1..40 and match 0..9.
+constexpr int ReadDays = 40;
+using ReadRecords = std::array<QString, ReadDays * app::MatchesPerDay>;
+
+// The fixtures of each pair of clubs, read once per computation from the
+// letter pairs of the fixture list (after the second "|"), in the list's
+// order; an entry of another form or a letter of no club belongs to no pair.
+class PairFixtures {
+  public:
+    explicit PairFixtures(const app::Season& season) {
+        std::array<int, app::FixtureCount + 1> pairOf{};
+        for (int k = 1; k <= app::FixtureCount; ++k) {
+            const QString& e = season.MatchCAL[k];
+            // "07|02|CK", as the season's loader writes them, at once.
+            const bool usual = e.size() == 8 && e[0] != u'|' && e[1] != u'|' && e[2] == u'|' &&
+                               e[3] != u'|' && e[4] != u'|' && e[5] == u'|';
+            const qsizetype bar1 = usual ? 2 : e.indexOf(QLatin1Char('|'));
+            const qsizetype bar2 = usual      ? 5
+                                   : bar1 < 0 ? -1
+                                              : e.indexOf(QLatin1Char('|'), bar1 + 1);
+            pairOf[k] = -1;
+            if (bar2 < 0 || e.size() != bar2 + 3) continue;
+            const int h = e.at(bar2 + 1).unicode() - 'A';
+            const int a = e.at(bar2 + 2).unicode() - 'A';
+            if (h < 0 || h >= RowCount || a < 0 || a >= RowCount) continue;
+            pairOf[k] = pairIndex(h, a);
+            homes_[size_t(k)] = e.at(bar2 + 1).unicode();
+            ++start_[size_t(pairOf[k]) + 1];
+        }
+        for (size_t p = 1; p < start_.size(); ++p) start_[p] += start_[p - 1];
+        std::array<int, Pairs + 1> next = start_;
+        for (int k = 1; k <= app::FixtureCount; ++k)
+            if (pairOf[k] >= 0) fixtures_[size_t(next[size_t(pairOf[k])]++)] = k;
+    }
+
+    // Fixture numbers of clubs p and c (0..19), either at home.
+    template <typename F>
+    void forEach(int p, int c, F&& f) const {
+        const int i = pairIndex(p, c);
+        for (int n = start_[size_t(i)]; n < start_[size_t(i) + 1]; ++n) {
+            const int k = fixtures_[size_t(n)];
+            f(k, QChar(homes_[size_t(k)]));
+        }
+    }
+
+  private:
+    static constexpr int Pairs = RowCount * RowCount;
+    static int pairIndex(int x, int y) { return std::min(x, y) * RowCount + std::max(x, y); }
+    std::array<int, Pairs + 1> start_{};
+    std::array<int, app::FixtureCount> fixtures_{};
+    std::array<char16_t, app::FixtureCount + 1> homes_{};
+};
 
 // Goals of C minus goals of P in their mutual fixtures up to JourneeFin, each
 // record counted in the orientation of the fixture it is stored under.
-double headToHead(const app::Season& season, const Fixtures& fixtures, const app::Storage& storage,
-                  QChar P, QChar C, int JourneeFin) {
+double headToHead(const app::Season& season, const PairFixtures& pairs, const app::Storage& storage,
+                  const ReadRecords& read, int P, int C, int JourneeFin) {
     double goalsP = 0;
     double goalsC = 0;
-    for (int k = 1; k <= app::FixtureCount; ++k) {
-        const Fixture& a = fixtures[k];
-        if (!((a.home == P && a.away == C) || (a.home == C && a.away == P))) continue;
+    pairs.forEach(P, C, [&](int k, QChar home) {
         const QString& e = season.MatchCAL[k];
-        if (platform::val(e.left(2)) > JourneeFin) continue;
-        const QString value =
-            storage.LireIni(app::FichierResultats, ResultsSection, app::CleMatch(e), EmptyRecord);
+        const bool twoDigits = e.size() >= 5 && isDigit(e[0]) && isDigit(e[1]);
+        const int day = twoDigits ? (e[0].unicode() - u'0') * 10 + (e[1].unicode() - u'0') : 0;
+        if ((twoDigits ? day : platform::val(QStringView(e).left(2))) > JourneeFin) return;
+        // Its key is that of match M of day J (CleMatch) when it reads "JJ0M":
+        // the counting read it.
+        QString other;
+        const QString& value =
+            twoDigits && day >= 1 && day <= ReadDays && e[3] == u'0' && isDigit(e[4])
+                ? read[size_t((day - 1) * app::MatchesPerDay + (e[4].unicode() - u'0'))]
+                : (other = storage.LireIni(app::FichierResultats, ResultsSection, app::CleMatch(e),
+                                           EmptyRecord));
         // Every stored record of eight fields counts here, also one without
         // its home letter, which the counting of the table skipped.
         app::ResultFields r;
-        if (!app::ResultFields::split(value, r)) continue;
+        if (!app::ResultFields::split(value, r)) return;
         const double g1 = number(r.ButsDom);
         const double g2 = number(r.ButsExt);
-        if (a.home == C) {
+        if (home == QChar('A' + C)) {
             goalsC += g1;
             goalsP += g2;
         } else {
             goalsP += g1;
             goalsC += g2;
         }
-    }
+    });
     return goalsC - goalsP;
 }
 
@@ -270,59 +411,55 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
         c.clearsTitle = true;
     }
     c.JourneeFin = JourneeFin;
-    for (QString& form : tb.TabForme) form.reserve(std::clamp(JourneeFin, 0, 40));
 
     // Counting: keys generated from the match days and match numbers 00..09.
-    for (int J = 1; J <= JourneeFin; ++J) {
-        for (int M = 0; M < app::MatchesPerDay; ++M) {
-            const QString key = app::CleMatch(J, M);
-            const QString value =
-                storage.LireIni(app::FichierResultats, ResultsSection, key, EmptyRecord);
-            app::ResultFields r;
-            if (!app::ResultFields::split(value, r) || r.EquDom.isEmpty()) continue;
-            countResult(r, tb, c.TotalMJ, c.TotalButs);
+    // The records are kept for the head-to-head passes, which read them again.
+    ReadRecords read;
+    {
+        app::ResultFields r;  // filled by each split: cleared once, not per record
+        FormLetters forms(tb.TabForme);
+        QString spare;
+        for (int J = 1; J <= JourneeFin; ++J) {
+            for (int M = 0; M < app::MatchesPerDay; ++M) {
+                QString value = storage.LireIni(app::FichierResultats, ResultsSection,
+                                                app::CleMatch(J, M, spare), EmptyRecord);
+                // A record without its home letter counts nothing: no need to split it.
+                if (!value.isEmpty() && value.constData()[0] != u'|' &&
+                    app::ResultFields::split(value, r) && !r.EquDom.isEmpty())
+                    countResult(r, tb, forms, c.TotalMJ, c.TotalButs);
+                if (J <= ReadDays)
+                    read[size_t((J - 1) * app::MatchesPerDay + M)] = std::move(value);
+            }
         }
     }
 
     // The cells' texts; the sorter's entries carry them after key and name.
-    std::array<QString, RowCount> tails;
     for (int t = 0; t < RowCount; ++t) {
         tb.TabPTS[t] += BonMalEquipe[t];
         StandingsRow& l = c.rows[t];
         l.club = t;
         l.Tclass = season.NomEQU[t];
         l.TPTS = pointsText(tb.TabPTS[t]);
-        l.TDelta = QString::number(tb.TabDelta[t]);
-        l.TBP = QString::number(tb.TabBP[t]);
-        l.TBC = QString::number(tb.TabBC[t]);
-        l.FP = QString::number(tb.TabFP[t]);
-        l.MJ = QString::number(tb.TabMJ[t]);
-        l.TBPD = QString::number(tb.TabBPD[t]);
-        l.TBPE = QString::number(tb.TabBPE[t]);
-        l.TBCD = QString::number(tb.TabBCD[t]);
-        l.TBCE = QString::number(tb.TabBCE[t]);
-        l.TPD = QString::number(tb.TabPD[t]);
-        l.TPE = QString::number(tb.TabPE[t]);
-        l.TMD = QString::number(tb.TabMD[t]);
-        l.TME = QString::number(tb.TabME[t]);
-        l.TMpD = QString::number(tb.TabMpD[t]);
-        l.TMpE = QString::number(tb.TabMpE[t]);
-        l.TMN = QString::number(tb.TabMN[t]);
+        l.TDelta = countText(tb.TabDelta[t]);
+        l.TBP = countText(tb.TabBP[t]);
+        l.TBC = countText(tb.TabBC[t]);
+        l.FP = countText(tb.TabFP[t]);
+        l.MJ = countText(tb.TabMJ[t]);
+        l.TBPD = countText(tb.TabBPD[t]);
+        l.TBPE = countText(tb.TabBPE[t]);
+        l.TBCD = countText(tb.TabBCD[t]);
+        l.TBCE = countText(tb.TabBCE[t]);
+        l.TPD = countText(tb.TabPD[t]);
+        l.TPE = countText(tb.TabPE[t]);
+        l.TMD = countText(tb.TabMD[t]);
+        l.TME = countText(tb.TabME[t]);
+        l.TMpD = countText(tb.TabMpD[t]);
+        l.TMpE = countText(tb.TabMpE[t]);
+        l.TMN = countText(tb.TabMN[t]);
         l.form = recentForm(tb.TabForme[t]);
         l.belowAverageMJ = 20.0 * tb.TabMJ[t] < c.TotalMJ;
     }
-    // The rest of an entry only decides between names equal but for case.
-    bool namesEqualButCase = false;
-    for (int t = 0; t < RowCount && !namesEqualButCase; ++t)
-        for (int u = t + 1; u < RowCount && !namesEqualButCase; ++u)
-            // Case folding keeps each character in its plane, so names of
-            // different lengths differ.
-            namesEqualButCase =
-                season.NomEQU[t].size() == season.NomEQU[u].size() &&
-                QString::compare(season.NomEQU[t], season.NomEQU[u], Qt::CaseInsensitive) == 0;
-    if (namesEqualButCase)
-        for (int t = 0; t < RowCount; ++t) tails[t] = entryTail(c.rows[t]);
-    const EntryOrder order(season.NomEQU, tails);
+    const EntryOrder order(season.NomEQU, c.rows);
 
     // First key: points + 10, goal difference + 200, goals for, three digits each.
     std::array<double, 21> firstKeys{};
@@ -335,17 +472,12 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
 
     // Head-to-head: each entry against the previous one when their first keys
     // are equal; the first of a group keeps its key.
-    Fixtures fixtures;
-    bool fixturesRead = false;
+    std::optional<PairFixtures> pairs;
     for (int p = 1; p < RowCount; ++p) {
         if (list[p].key != list[p - 1].key) continue;
-        if (!fixturesRead) {
-            readFixtures(season, fixtures);
-            fixturesRead = true;
-        }
-        const QChar P = QChar('A' + list[p - 1].club);
-        const QChar C = QChar('A' + list[p].club);
-        const double d = headToHead(season, fixtures, storage, P, C, JourneeFin);
+        if (!pairs) pairs.emplace(season);
+        const double d =
+            headToHead(season, *pairs, storage, read, list[p - 1].club, list[p].club, JourneeFin);
         if (d != 0) tb.TabCle[list[p].club] += d;
     }
 
