@@ -338,33 +338,44 @@ void TstForms::lockedBoxLooksAsALineEdit_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<Bgr>("back");
+    QTest::addColumn<bool>("locked");
     const Bgr white = colors::White;
-    QTest::newRow("frame, left") << true << Align::Left << "12" << false << white;
-    QTest::newRow("frame, right") << true << Align::Right << "12" << false << white;
-    QTest::newRow("frame, centre") << true << Align::Center << "-3" << false << white;
-    QTest::newRow("no frame, left") << false << Align::Left << "Valbrune" << false << white;
-    QTest::newRow("no frame, right") << false << Align::Right << "Tornac" << false << white;
-    QTest::newRow("no frame, centre") << false << Align::Center << "7" << false << white;
-    QTest::newRow("empty") << true << Align::Center << "" << false << white;
-    QTest::newRow("ink above and below") << true << Align::Center << "Éj Çà" << false << white;
-    QTest::newRow("bold") << true << Align::Center << "Tornac" << true << white;
-    QTest::newRow("coloured") << true << Align::Right << "38" << false << Bgr(0xC0FFC0);
+    QTest::newRow("frame, left") << true << Align::Left << "12" << false << white << true;
+    QTest::newRow("frame, right") << true << Align::Right << "12" << false << white << true;
+    QTest::newRow("frame, centre") << true << Align::Center << "-3" << false << white << true;
+    QTest::newRow("no frame, left") << false << Align::Left << "Valbrune" << false << white << true;
+    QTest::newRow("no frame, right") << false << Align::Right << "Tornac" << false << white << true;
+    QTest::newRow("no frame, centre") << false << Align::Center << "7" << false << white << true;
+    QTest::newRow("empty") << true << Align::Center << "" << false << white << true;
+    QTest::newRow("ink above and below")
+        << true << Align::Center << "Éj Çà" << false << white << true;
+    QTest::newRow("bold") << true << Align::Center << "Tornac" << true << white << true;
+    QTest::newRow("coloured") << true << Align::Right << "38" << false << Bgr(0xC0FFC0) << true;
     QTest::newRow("wider, centre")
-        << true << Align::Center << "Sporting Cléronde de Valbrune" << false << white;
+        << true << Align::Center << "Sporting Cléronde de Valbrune" << false << white << true;
     QTest::newRow("wider, right, no frame")
-        << false << Align::Right << "Sporting Cléronde de Valbrune" << false << white;
-    QTest::newRow("wider, bold") << true << Align::Left << "Sporting Cléronde" << true << white;
+        << false << Align::Right << "Sporting Cléronde de Valbrune" << false << white << true;
+    QTest::newRow("unlocked, centre") << true << Align::Center << "3" << false << white << false;
+    QTest::newRow("unlocked, empty") << true << Align::Center << "" << false << white << false;
+    QTest::newRow("unlocked, bold, coloured")
+        << true << Align::Left << "Tornac" << true << Bgr(0x80FF80) << false;
+    QTest::newRow("unlocked, wider")
+        << true << Align::Center << "Sporting Cléronde de Valbrune" << false << white << false;
+    QTest::newRow("wider, bold") << true << Align::Left << "Sporting Cléronde" << true << white
+                                 << true;
 }
 
-// A locked box, whoever draws it, looks exactly as a line edit that Qt draws
-// with the same font, colours, frame, alignment, size and text, both on the
-// screen and rendered: so its text stays put when the box takes the focus.
+// A box without the focus, locked or not, whoever draws it, looks exactly as
+// a line edit that Qt draws with the same font, colours, frame, alignment,
+// size and text, both on the screen and rendered: so its text stays put when
+// the box takes the focus.
 void TstForms::lockedBoxLooksAsALineEdit() {
     QFETCH(bool, frame);
     QFETCH(Align, align);
     QFETCH(QString, text);
     QFETCH(bool, bold);
     QFETCH(Bgr, back);
+    QFETCH(bool, locked);
     QWidget w;
     w.resize(200, 100);
     TextBox box(&w);
@@ -373,7 +384,7 @@ void TstForms::lockedBoxLooksAsALineEdit() {
     box.SetAlignment(align);
     box.SetFontBold(bold);
     box.SetBackColor(back);
-    box.SetLocked(true);
+    box.SetLocked(locked);
     box.SetText(text);
     QLineEdit plain(&w);
     plain.setGeometry(box.geometry().translated(0, 40));
@@ -382,9 +393,9 @@ void TstForms::lockedBoxLooksAsALineEdit() {
     plain.setAutoFillBackground(true);
     plain.setFrame(frame);
     plain.setAlignment(box.alignment());
-    plain.setReadOnly(true);
+    plain.setReadOnly(locked);
     plain.setText(text);
-    plain.setCursorPosition(0);  // a text set from code shows from its start
+    if (locked) plain.setCursorPosition(0);  // a text set from code shows from its start
     QLineEdit focus(&w);
     focus.setGeometry(0, 80, 50, 19);
     w.show();

@@ -1,5 +1,6 @@
 #include "forms/Control.h"
 
+#include <QHash>
 #include <QPalette>
 
 namespace forms {
@@ -44,16 +45,25 @@ void Control::SetTransparent(bool transparent) {
 }
 
 void Control::applyPalette() {
-    QPalette palette = self_->palette();
-    const QColor back = bgr(back_);
-    const QColor fore = bgr(fore_);
-    palette.setColor(QPalette::Window, back);
-    palette.setColor(QPalette::Base, back);
-    palette.setColor(QPalette::Button, back);
-    palette.setColor(QPalette::WindowText, fore);
-    palette.setColor(QPalette::Text, fore);
-    palette.setColor(QPalette::ButtonText, fore);
-    self_->setPalette(palette);
+    // One palette for each pair of colours, shared by the controls showing it:
+    // a copy of the control's own would copy every brush at each change. Only
+    // the roles set here are the control's; the others come from its container.
+    static QHash<quint64, QPalette> byColours;
+    const quint64 key = quint64(back_) << 32 | fore_;
+    auto it = byColours.constFind(key);
+    if (it == byColours.constEnd()) {
+        QPalette palette;
+        const QColor back = bgr(back_);
+        const QColor fore = bgr(fore_);
+        palette.setColor(QPalette::Window, back);
+        palette.setColor(QPalette::Base, back);
+        palette.setColor(QPalette::Button, back);
+        palette.setColor(QPalette::WindowText, fore);
+        palette.setColor(QPalette::Text, fore);
+        palette.setColor(QPalette::ButtonText, fore);
+        it = byColours.insert(key, palette);
+    }
+    self_->setPalette(*it);
     self_->setAutoFillBackground(!transparent_);
 }
 

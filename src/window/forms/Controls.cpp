@@ -239,14 +239,14 @@ void TextBox::paintEvent(QPaintEvent* e) {
     if (!paintShownText()) QLineEdit::paintEvent(e);
 }
 
-// A locked box without the focus shows only its panel and its text, drawn here
+// A box without the focus shows only its panel and its text, drawn here
 // exactly where and as the line edit draws them, from a copy of the panel and
 // a shared layout of the text: the line edit lays the text out again and
-// measures its ink at every paint. Whatever else may show (a selection, a text
-// scrolled with the cursor, a style sheet, ...) is left to the line edit:
-// then nothing is drawn here and this returns false.
+// measures its ink at every paint. Whatever else may show (a cursor, a
+// selection, a text scrolled with the cursor, a style sheet, ...) is left to
+// the line edit: then nothing is drawn here and this returns false.
 bool TextBox::paintShownText() {
-    if (!isReadOnly() || hasFocus() || hasSelectedText() || echoMode() != Normal ||
+    if (hasFocus() || dropping_ || hasSelectedText() || echoMode() != Normal ||
         !inputMask().isEmpty() || !placeholderText().isEmpty() || !actions().isEmpty() ||
         testAttribute(Qt::WA_StyleSheet) || layoutDirection() != Qt::LeftToRight)
         return false;
@@ -330,6 +330,22 @@ const TextBox::LaidOutText& TextBox::laidOut() {
 void TextBox::changeEvent(QEvent* e) {
     QLineEdit::changeEvent(e);
     if (e->type() == QEvent::FontChange) layouts_ = nullptr;
+}
+
+// A drag over an unlocked box shows where its text would drop.
+void TextBox::dragEnterEvent(QDragEnterEvent* e) {
+    dropping_ = true;
+    QLineEdit::dragEnterEvent(e);
+}
+
+void TextBox::dragLeaveEvent(QDragLeaveEvent* e) {
+    dropping_ = false;
+    QLineEdit::dragLeaveEvent(e);
+}
+
+void TextBox::dropEvent(QDropEvent* e) {
+    dropping_ = false;
+    QLineEdit::dropEvent(e);
 }
 
 void TextBox::focusInEvent(QFocusEvent* e) {

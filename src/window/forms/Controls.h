@@ -98,6 +98,9 @@ class TextBox : public QLineEdit, public Control {
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dragLeaveEvent(QDragLeaveEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -108,6 +111,7 @@ class TextBox : public QLineEdit, public Control {
     const LaidOutText& laidOut();
 
     Align align_ = Align::Left;
+    bool dropping_ = false;
     // The texts laid out in this box's font, shared by the boxes of that font.
     LaidOutTexts* layouts_ = nullptr;
 };
