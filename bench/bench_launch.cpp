@@ -19,7 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "AppMain.h"
+#include "app/AppMain.h"
 #include "app/Constants.h"
 #include "support/TestProgram.h"
 

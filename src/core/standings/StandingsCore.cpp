@@ -6,6 +6,7 @@
 
 #include "app/Constants.h"
 #include "platform/Numbers.h"
+#include "platform/Profile.h"
 
 namespace standings {
 
