@@ -338,10 +338,15 @@ class TstDownload : public QObject {
         QCOMPARE(readFile(path), previous ? kOld : QByteArray());
         QCOMPARE(entries(target_->path()), previous ? QStringList{kName} : QStringList{});
         QVERIFY2(took < 2000, qPrintable(QStringLiteral("%1 ms").arg(took)));
+        // AddressSanitizer keeps freed memory in quarantine: a peak means nothing there.
+#ifndef __SANITIZE_ADDRESS__
         if (peakReset) {
             const qint64 peak = peakMemoryKb();
             QVERIFY2(peak < 100 * 1024, qPrintable(QStringLiteral("%1 kB").arg(peak)));
         }
+#else
+        Q_UNUSED(peakReset);
+#endif
     }
 
     // Every cache on the way is asked for the server's current copy, and the
