@@ -8,6 +8,7 @@
 
 #include "WindowBench.h"
 #include "clubs/Sheet.h"
+#include "state/ClubsControls.h"
 #include "support/TestProgram.h"
 
 namespace {
@@ -18,7 +19,7 @@ struct Window {
     Window() {
         p.writeResults(testing::wholeSeasonResults());
         m = &p.start();
-        m->Timer2->SetEnabled(false);
+        m->clubsUi.Timer2->SetEnabled(false);
         paintFrame();
     }
 };
@@ -31,7 +32,7 @@ void BM_List9Click(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         k = (k + 7) % 20;
-        w.m->List9->SetListIndex(k);
+        w.m->clubsUi.List9->SetListIndex(k);
         paintFrame();
     }
 }

@@ -3,6 +3,7 @@
 #include "WindowBench.h"
 #include "entry/ClubMatches.h"
 #include "standings/RowInteraction.h"
+#include "state/PanelControls.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ BENCHMARK(BM_AfficheMatchesEquipe)->Unit(benchmark::kMillisecond);
 // Down the table: each hover is a new club, so the box and the lines move.
 void BM_Tclass_MouseMove(benchmark::State& state) {
     BenchWindow w;
-    w.m->Check6->SetValue(1);  // the row lines follow the hover
+    w.m->panelUi.Check6->SetValue(1);  // the row lines follow the hover
     paintFrame();
     int n = 0;
     for (auto _ : state) {

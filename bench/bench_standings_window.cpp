@@ -11,6 +11,9 @@
 #include "standings/Possible.h"
 #include "standings/Rankings.h"
 #include "standings/RecordsCore.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
+#include "state/StandingsControls.h"
 
 namespace {
 
@@ -91,7 +94,7 @@ BENCHMARK(BM_ClassementPossible)->Unit(benchmark::kMillisecond);
 void BM_ChargeGraphique(benchmark::State& state) {
     BenchWindow f;
     f.p.clock.set(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
-    f.m->Frame4->SetVisible(true);
+    f.m->standingsUi.Frame4->SetVisible(true);
     paintFrame();
     for (auto _ : state) {
         standings::ChargeGraphique(*f.m);
@@ -104,12 +107,12 @@ BENCHMARK(BM_ChargeGraphique)->Unit(benchmark::kMillisecond);
 void BM_List4_Click(benchmark::State& state) {
     BenchWindow f;
     f.p.clock.set(QDateTime(QDate(2024, 6, 1), QTime(12, 0)));
-    f.m->Frame4->SetVisible(true);
+    f.m->standingsUi.Frame4->SetVisible(true);
     standings::ChargeGraphique(*f.m);
     paintFrame();
     int n = 0;
     for (auto _ : state) {
-        f.m->List4->SetListIndex(n++ % 2 ? 3 : 4);
+        f.m->standingsUi.List4->SetListIndex(n++ % 2 ? 3 : 4);
         paintFrame();
     }
 }
@@ -131,7 +134,7 @@ BENCHMARK(BM_AfficheResumeEquipe)->Unit(benchmark::kMicrosecond);
 void BM_Timer2_Tick(benchmark::State& state) {
     BenchWindow f;
     for (auto _ : state) {
-        if (!f.m->Timer2->Enabled()) {
+        if (!f.m->clubsUi.Timer2->Enabled()) {
             state.PauseTiming();
             clubs::AfficheBlasons(*f.m);
             paintFrame();
@@ -154,8 +157,8 @@ void BM_Valider(benchmark::State& state) {
         state.PauseTiming();
         ++n;
         for (int i = 0; i < 10; ++i) {
-            f.m->R1(i).SetText(QString::number((n + i) % 4));
-            f.m->R2(i).SetText(QString::number((n * 3 + i) % 3));
+            f.m->entryUi.R1(i).SetText(QString::number((n + i) % 4));
+            f.m->entryUi.R2(i).SetText(QString::number((n * 3 + i) % 3));
         }
         paintFrame();
         state.ResumeTiming();

@@ -3,6 +3,8 @@
 #include <QFile>
 
 #include "app/Season.h"
+#include "state/ClubsControls.h"
+#include "state/StandingsControls.h"
 
 namespace testing {
 
@@ -43,7 +45,7 @@ QByteArray smallSeason() {
 
 int rowOf(const Main& m, const QString& club) {
     for (int r = 0; r < 20; ++r)
-        if (m.Tclass(r).Text() == club) return r;
+        if (m.standingsUi.Tclass(r).Text() == club) return r;
     return -1;
 }
 
@@ -112,7 +114,7 @@ Main& TestProgram::start() {
     Main& m = window();
     // The crest strip moves only when a test ticks it (clubs::Timer2_Timer):
     // a real 15 ms timer would move it during any wait of a test.
-    m.Timer2->SetInterval(1000 * 1000 * 1000);
+    m.clubsUi.Timer2->SetInterval(1000 * 1000 * 1000);
     m.Load();
     return m;
 }
@@ -121,7 +123,7 @@ Main& TestProgram::startStill(const QByteArray& resultsIni) {
     writeResults(resultsIni);
     dialogs.answers.push_back(platform::MsgAnswer::No);
     Main& m = start();
-    m.Timer2->SetInterval(1000 * 1000 * 1000);
+    m.clubsUi.Timer2->SetInterval(1000 * 1000 * 1000);
     return m;
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "panel/Dispatcher.h"
+#include "state/PanelControls.h"
 #include "support/TestProgram.h"
 
 int main(int argc, char** argv) {
@@ -17,11 +18,11 @@ int main(int argc, char** argv) {
     p.writeResults("[Resultats]\r\n");
     p.dialogs.answers.push_back(platform::MsgAnswer::No);  // no download at start
     Main& m = p.start();
-    m.BtN(13).SetVisible(true);
+    m.panelUi.BtN(13).SetVisible(true);
     panel::BtN_Click(m, 13);
-    if (!m.Frame6->Visible()) return 3;
-    m.Pseudo->SetText(QString::fromUtf8(argv[2]));
-    m.MDP->SetText(QString::fromUtf8(argv[3]));
+    if (!m.panelUi.Frame6->Visible()) return 3;
+    m.panelUi.Pseudo->SetText(QString::fromUtf8(argv[2]));
+    m.panelUi.MDP->SetText(QString::fromUtf8(argv[3]));
     panel::BtN_Click(m, 14);
-    return m.Frame6->Visible() ? 4 : 0;
+    return m.panelUi.Frame6->Visible() ? 4 : 0;
 }

@@ -8,6 +8,9 @@
 #include "entry/Journee.h"
 #include "forms/Runtime.h"
 #include "standings/RowInteraction.h"
+#include "state/EntryControls.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 #include "support/TestProgram.h"
 
 using testing::rowOf;
@@ -51,7 +54,7 @@ QByteArray line(const Fixture& f, const QString& fields) {
 }
 
 void clickName(Main& m, const QString& club) {
-    QTest::mouseClick(&m.Tclass(rowOf(m, club)), Qt::LeftButton);
+    QTest::mouseClick(&m.standingsUi.Tclass(rowOf(m, club)), Qt::LeftButton);
 }
 
 }  // namespace
@@ -78,46 +81,47 @@ void TstClubMatchesWindow::clubModeAndRows() {
     TestProgram p;
     Main& m = p.startStill("[Resultats]\r\n" + line(fixtureOn('A', 3), "||2|1||"));
     entry::AfficheJournee(m, 3);
-    m.FraDon->SetVisible(true);
-    m.Frame12->SetVisible(true);
-    m.LinHor(0).SetWidth(8975);
-    m.LinHor(1).SetWidth(8975);
-    m.Label26->SetCaption(QStringLiteral("Buts dans la journée: 3"));
-    QVERIFY(m.Frame7->Visible());
-    QCOMPARE(m.Label1->Tag, QStringLiteral("3"));
+    m.panelUi.FraDon->SetVisible(true);
+    m.standingsUi.Frame12->SetVisible(true);
+    m.standingsUi.LinHor(0).SetWidth(8975);
+    m.standingsUi.LinHor(1).SetWidth(8975);
+    m.entryUi.Label26->SetCaption(QStringLiteral("Buts dans la journée: 3"));
+    QVERIFY(m.standingsUi.Frame7->Visible());
+    QCOMPARE(m.entryUi.Label1->Tag, QStringLiteral("3"));
 
     clickName(m, nameOf('A'));
 
-    QVERIFY(!m.FraDon->Visible());
-    QVERIFY(!m.Frame7->Visible());
-    QVERIFY(!m.Frame12->Visible());
-    QCOMPARE(m.LinHor(0).Width(), 3645);
-    QCOMPARE(m.LinHor(1).Width(), 3645);
-    QCOMPARE(m.Label26->Caption(), QString());
-    QCOMPARE(m.Label1->Tag, QString());
+    QVERIFY(!m.panelUi.FraDon->Visible());
+    QVERIFY(!m.standingsUi.Frame7->Visible());
+    QVERIFY(!m.standingsUi.Frame12->Visible());
+    QCOMPARE(m.standingsUi.LinHor(0).Width(), 3645);
+    QCOMPARE(m.standingsUi.LinHor(1).Width(), 3645);
+    QCOMPARE(m.entryUi.Label26->Caption(), QString());
+    QCOMPARE(m.entryUi.Label1->Tag, QString());
     QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
 
     // The scratch list: the club's 38 fixtures as MatchCAL holds them.
-    QCOMPARE(m.List1->ListCount(), 38);
+    QCOMPARE(m.entryUi.List1->ListCount(), 38);
     for (int i = 0; i < 38; ++i) {
-        const QString e = m.List1->List(i);
+        const QString e = m.entryUi.List1->List(i);
         QVERIFY(e.mid(6, 2).contains(u'A'));
         QCOMPARE(e.left(2).toInt(), i + 1);
         // Each row holds its fixture, shown, with its key and letters.
-        QCOMPARE(m.Nm(i).Text(), e.left(2) + e.mid(3, 2));
-        QVERIFY(!m.Nm(i).Visible());
-        QCOMPARE(m.T1(i).Tag + m.T2(i).Tag, e.mid(6, 2));
-        QCOMPARE(m.T1(i).Text(), season().NomDeLettre(m.T1(i).Tag).value());
-        QCOMPARE(m.T2(i).Text(), season().NomDeLettre(m.T2(i).Tag).value());
-        for (auto* a : {&m.T1, &m.R1, &m.T2, &m.R2}) QVERIFY((*a)(i).Visible());
-        QVERIFY(m.InfoM(i).Visible());
+        QCOMPARE(m.entryUi.Nm(i).Text(), e.left(2) + e.mid(3, 2));
+        QVERIFY(!m.entryUi.Nm(i).Visible());
+        QCOMPARE(m.entryUi.T1(i).Tag + m.entryUi.T2(i).Tag, e.mid(6, 2));
+        QCOMPARE(m.entryUi.T1(i).Text(), season().NomDeLettre(m.entryUi.T1(i).Tag).value());
+        QCOMPARE(m.entryUi.T2(i).Text(), season().NomDeLettre(m.entryUi.T2(i).Tag).value());
+        for (auto* a : {&m.entryUi.T1, &m.entryUi.R1, &m.entryUi.T2, &m.entryUi.R2})
+            QVERIFY((*a)(i).Visible());
+        QVERIFY(m.entryUi.InfoM(i).Visible());
         const int day = e.left(2).toInt();
-        QCOMPARE(m.InfoM(i).Caption(),
+        QCOMPARE(m.entryUi.InfoM(i).Caption(),
                  platform::formatDate(season().DateJOU[size_t(day)], QStringLiteral("dd mm yy")));
     }
     // Match day 3's stored score is on row 2.
-    QCOMPARE(m.R1(2).Text(), QStringLiteral("2"));
-    QCOMPARE(m.R2(2).Text(), QStringLiteral("1"));
+    QCOMPARE(m.entryUi.R1(2).Text(), QStringLiteral("2"));
+    QCOMPARE(m.entryUi.R2(2).Text(), QStringLiteral("1"));
 }
 
 void TstClubMatchesWindow::homeAndAwayOnDayOne_data() {
@@ -135,17 +139,17 @@ void TstClubMatchesWindow::homeAndAwayOnDayOne() {
     TestProgram p;
     Main& m = p.startStill("[Resultats]\r\n");
     clickName(m, nameOf(club));
-    forms::TextBox& own = home ? m.T1(0) : m.T2(0);
-    forms::TextBox& other = home ? m.T2(0) : m.T1(0);
+    forms::TextBox& own = home ? m.entryUi.T1(0) : m.entryUi.T2(0);
+    forms::TextBox& other = home ? m.entryUi.T2(0) : m.entryUi.T1(0);
     QCOMPARE(own.Text(), nameOf(club));
     QCOMPARE(own.BackColor(), LightGreen);
     QCOMPARE(other.BackColor(), White);
     // Every row has the club on one side, light green, the other white.
     for (int i = 0; i < 38; ++i) {
-        const bool atHome = m.T1(i).Text() == nameOf(club);
-        QVERIFY(atHome != (m.T2(i).Text() == nameOf(club)));
-        QCOMPARE(m.T1(i).BackColor(), atHome ? LightGreen : White);
-        QCOMPARE(m.T2(i).BackColor(), atHome ? White : LightGreen);
+        const bool atHome = m.entryUi.T1(i).Text() == nameOf(club);
+        QVERIFY(atHome != (m.entryUi.T2(i).Text() == nameOf(club)));
+        QCOMPARE(m.entryUi.T1(i).BackColor(), atHome ? LightGreen : White);
+        QCOMPARE(m.entryUi.T2(i).BackColor(), atHome ? White : LightGreen);
     }
 }
 
@@ -179,10 +183,12 @@ void TstClubMatchesWindow::storedRecords() {
     Main& m = p.startStill("[Resultats]\r\n" + line(fixtureOn('A', 2), fields));
     clickName(m, nameOf('A'));
     const int i = 1;
-    QCOMPARE((QStringList{m.CR1(i).Text(), m.CJ1(i).Text(), m.R1(i).Text(), m.R2(i).Text(),
-                          m.CJ2(i).Text(), m.CR2(i).Text()}),
-             boxes);
-    const QList<forms::TextBox*> cards{&m.CR1(i), &m.CJ1(i), &m.CJ2(i), &m.CR2(i)};
+    QCOMPARE(
+        (QStringList{m.entryUi.CR1(i).Text(), m.entryUi.CJ1(i).Text(), m.entryUi.R1(i).Text(),
+                     m.entryUi.R2(i).Text(), m.entryUi.CJ2(i).Text(), m.entryUi.CR2(i).Text()}),
+        boxes);
+    const QList<forms::TextBox*> cards{&m.entryUi.CR1(i), &m.entryUi.CJ1(i), &m.entryUi.CJ2(i),
+                                       &m.entryUi.CR2(i)};
     QString shown;
     QList<int> at;
     for (forms::TextBox* c : cards) {
@@ -215,14 +221,14 @@ void TstClubMatchesWindow::overdueDate() {
     Main& m = p.startStill("[Resultats]\r\n" +
                            (scores.isEmpty() ? QByteArray() : line(f, "||" + scores + "||")));
     clickName(m, nameOf('A'));
-    const forms::Label& info = m.InfoM(4);
-    QCOMPARE(m.Nm(4).Text(), f.key);
+    const forms::Label& info = m.entryUi.InfoM(4);
+    QCOMPARE(m.entryUi.Nm(4).Text(), f.key);
     QCOMPARE(info.Caption(), QStringLiteral("15 09 23"));
     QCOMPARE(info.ForeColor(), overdue ? Red : Black);
     QCOMPARE(info.Font().bold, overdue);
     // The next match day is not past yet at either time: black.
-    QCOMPARE(m.InfoM(5).ForeColor(), Black);
-    QVERIFY(!m.InfoM(5).Font().bold);
+    QCOMPARE(m.entryUi.InfoM(5).ForeColor(), Black);
+    QVERIFY(!m.entryUi.InfoM(5).Font().bold);
 }
 
 void TstClubMatchesWindow::favourite_data() {
@@ -241,7 +247,7 @@ void TstClubMatchesWindow::favourite() {
     m.EqPref = favourite ? nameOf(favourite) : QString();
     clickName(m, nameOf(club));
     for (int i = 0; i < 38; ++i) {
-        for (forms::TextBox* name : {&m.T1(i), &m.T2(i)}) {
+        for (forms::TextBox* name : {&m.entryUi.T1(i), &m.entryUi.T2(i)}) {
             const forms::Bgr expected = name->Text() == nameOf(club) ? LightGreen
                                         : favourite && name->Text() == nameOf(favourite) ? Yellow
                                                                                          : White;
@@ -249,7 +255,7 @@ void TstClubMatchesWindow::favourite() {
         }
     }
     // R meets A at home on match day 1.
-    if (favourite == 'R') QCOMPARE(m.T1(0).BackColor(), Yellow);
+    if (favourite == 'R') QCOMPARE(m.entryUi.T1(0).BackColor(), Yellow);
 }
 
 void TstClubMatchesWindow::rowsThatShowedScoresTurnPlain() {
@@ -261,14 +267,14 @@ void TstClubMatchesWindow::rowsThatShowedScoresTurnPlain() {
     TestProgram p;
     Main& m = p.startStill("[Resultats]\r\n" + results);
     entry::AfficheJournee(m, 1);
-    QVERIFY(m.T1(3).Font().bold);
+    QVERIFY(m.entryUi.T1(3).Font().bold);
     // A's first match is stored too: only its row keeps the result colours.
     clickName(m, nameOf('A'));
-    QCOMPARE(m.R1(0).Text(), QStringLiteral("3"));
-    QCOMPARE(m.T1(0).ForeColor(), forms::Bgr(0x0000C0));
-    QVERIFY(m.T1(0).Font().bold);
+    QCOMPARE(m.entryUi.R1(0).Text(), QStringLiteral("3"));
+    QCOMPARE(m.entryUi.T1(0).ForeColor(), forms::Bgr(0x0000C0));
+    QVERIFY(m.entryUi.T1(0).Font().bold);
     for (int i = 1; i < 38; ++i) {
-        for (forms::TextBox* name : {&m.T1(i), &m.T2(i)}) {
+        for (forms::TextBox* name : {&m.entryUi.T1(i), &m.entryUi.T2(i)}) {
             QCOMPARE(name->ForeColor(), Black);
             QVERIFY(!name->Font().bold);
         }
@@ -278,13 +284,13 @@ void TstClubMatchesWindow::rowsThatShowedScoresTurnPlain() {
 void TstClubMatchesWindow::validerHiddenAfterDisplay() {
     TestProgram p;
     Main& m = p.startStill("[Resultats]\r\n" + line(fixtureOn('C', 4), "1|2|3|0|1|"));
-    m.BtN(1).SetVisible(true);
+    m.panelUi.BtN(1).SetVisible(true);
     clickName(m, nameOf('C'));
-    QVERIFY(!m.BtN(1).Visible());
+    QVERIFY(!m.panelUi.BtN(1).Visible());
     // An edit shows it again.
-    QTest::mouseClick(&m.R1(6), Qt::LeftButton);
-    QTest::keyClicks(&m.R1(6), QStringLiteral("2"));
-    QVERIFY(m.BtN(1).Visible());
+    QTest::mouseClick(&m.entryUi.R1(6), Qt::LeftButton);
+    QTest::keyClicks(&m.entryUi.R1(6), QStringLiteral("2"));
+    QVERIFY(m.panelUi.BtN(1).Visible());
 }
 
 void TstClubMatchesWindow::savingInClubMode() {
@@ -296,20 +302,20 @@ void TstClubMatchesWindow::savingInClubMode() {
     // Scores typed on rows 9, 19 and 37; an away score alone on row 20.
     const QList<int> typed{9, 19, 37};
     for (int i : typed) {
-        QTest::mouseClick(&m.R1(i), Qt::LeftButton);
-        QTest::keyClicks(&m.R1(i), QString::number(i % 4));
-        QTest::mouseClick(&m.R2(i), Qt::LeftButton);
-        QTest::keyClicks(&m.R2(i), QStringLiteral("1"));
+        QTest::mouseClick(&m.entryUi.R1(i), Qt::LeftButton);
+        QTest::keyClicks(&m.entryUi.R1(i), QString::number(i % 4));
+        QTest::mouseClick(&m.entryUi.R2(i), Qt::LeftButton);
+        QTest::keyClicks(&m.entryUi.R2(i), QStringLiteral("1"));
     }
-    QTest::mouseClick(&m.R2(20), Qt::LeftButton);
-    QTest::keyClicks(&m.R2(20), QStringLiteral("4"));
-    QTest::mouseClick(&m.BtN(1), Qt::LeftButton);
+    QTest::mouseClick(&m.entryUi.R2(20), Qt::LeftButton);
+    QTest::keyClicks(&m.entryUi.R2(20), QStringLiteral("4"));
+    QTest::mouseClick(&m.panelUi.BtN(1), Qt::LeftButton);
 
     for (int i = 0; i < 38; ++i) {
-        const QString key = m.Nm(i).Text();
+        const QString key = m.entryUi.Nm(i).Text();
         const QString stored =
             m.ini.LireIni(app::FichierResultats, QStringLiteral("Resultats"), key, "<none>");
-        const QString pair = m.T1(i).Tag + QStringLiteral("|%1|") + m.T2(i).Tag;
+        const QString pair = m.entryUi.T1(i).Tag + QStringLiteral("|%1|") + m.entryUi.T2(i).Tag;
         if (typed.contains(i))
             QCOMPARE(stored, pair.arg(QStringLiteral("||%1|1||").arg(i % 4)));
         else if (i == 1)  // the dash record stays as it was
@@ -320,8 +326,8 @@ void TstClubMatchesWindow::savingInClubMode() {
             QCOMPARE(stored, QStringLiteral("<none>"));
     }
     // Club mode draws no arrows.
-    for (int i = 0; i < 20; ++i) QVERIFY(m.ImEvol(i).Picture().isNull());
-    QVERIFY(!m.BtN(1).Visible());
+    for (int i = 0; i < 20; ++i) QVERIFY(m.standingsUi.ImEvol(i).Picture().isNull());
+    QVERIFY(!m.panelUi.BtN(1).Visible());
 }
 
 void TstClubMatchesWindow::matchDayAfterClubMode() {
@@ -329,15 +335,15 @@ void TstClubMatchesWindow::matchDayAfterClubMode() {
     p.clock.set(QDateTime(QDate(2024, 5, 30), QTime(12, 0)));
     Main& m = p.startStill("[Resultats]\r\n");
     clickName(m, nameOf('A'));
-    QVERIFY(m.InfoM(0).Font().bold);
+    QVERIFY(m.entryUi.InfoM(0).Font().bold);
     entry::AfficheJournee(m, 3);
-    QCOMPARE(m.Label1->Tag, QStringLiteral("3"));
-    QVERIFY(m.Frame7->Visible());
+    QCOMPARE(m.entryUi.Label1->Tag, QStringLiteral("3"));
+    QVERIFY(m.standingsUi.Frame7->Visible());
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(m.InfoM(i).ForeColor(), Black);
-        QVERIFY(!m.InfoM(i).Font().bold);
+        QCOMPARE(m.entryUi.InfoM(i).ForeColor(), Black);
+        QVERIFY(!m.entryUi.InfoM(i).Font().bold);
     }
-    QVERIFY(!m.InfoM(10).Visible());
+    QVERIFY(!m.entryUi.InfoM(10).Visible());
 }
 
 QTEST_MAIN(TstClubMatchesWindow)

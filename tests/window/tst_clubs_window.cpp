@@ -6,6 +6,10 @@
 #include "clubs/Blasons.h"
 #include "clubs/Resume.h"
 #include "panel/Dispatcher.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 #include "support/TestProgram.h"
 
 using testing::TestProgram;
@@ -40,17 +44,17 @@ Main& started(TestProgram& p) { return p.start(); }
 
 // Ticks until the strip stops; the clubs the box showed, in order.
 QStringList runStrip(Main& m) {
-    QStringList shown{m.Label11(5).Caption()};
-    for (int n = 0; n < 10000 && m.Timer2->Enabled(); ++n) {
+    QStringList shown{m.clubsUi.Label11(5).Caption()};
+    for (int n = 0; n < 10000 && m.clubsUi.Timer2->Enabled(); ++n) {
         clubs::Timer2_Timer(m);
-        if (shown.last() != m.Label11(5).Caption()) shown << m.Label11(5).Caption();
+        if (shown.last() != m.clubsUi.Label11(5).Caption()) shown << m.clubsUi.Label11(5).Caption();
     }
     return shown;
 }
 
 QStringList rows(Main& m) {
     QStringList names;
-    for (int i = 0; i < 20; ++i) names << m.Tclass(i).Text();
+    for (int i = 0; i < 20; ++i) names << m.standingsUi.Tclass(i).Text();
     return names;
 }
 
@@ -88,30 +92,31 @@ void TstClubsWindow::summaryBox() {
     const QString club = m.saison.NomEQU[0];
     clubs::AfficheResumeEquipe(m, club);
 
-    QCOMPARE(m.Label11(5).Caption(), club);
-    QCOMPARE(m.Label11(2).Caption(), QStringLiteral("Matches Gagnés: 3 (Dom:1) (Ext:2)"));
-    QCOMPARE(m.Label11(3).Caption(), QStringLiteral("Matches Perdus: 2 (Dom:1) (Ext:1)"));
-    QCOMPARE(m.Label11(4).Caption(), QStringLiteral("Matches Nuls: 2"));
-    QCOMPARE(m.Label11(6).Caption(), QStringLiteral("Matches Joués: 7"));
+    QCOMPARE(m.clubsUi.Label11(5).Caption(), club);
+    QCOMPARE(m.clubsUi.Label11(2).Caption(), QStringLiteral("Matches Gagnés: 3 (Dom:1) (Ext:2)"));
+    QCOMPARE(m.clubsUi.Label11(3).Caption(), QStringLiteral("Matches Perdus: 2 (Dom:1) (Ext:1)"));
+    QCOMPARE(m.clubsUi.Label11(4).Caption(), QStringLiteral("Matches Nuls: 2"));
+    QCOMPARE(m.clubsUi.Label11(6).Caption(), QStringLiteral("Matches Joués: 7"));
     int r = 0;
-    while (m.Tclass(r).Text() != club) ++r;
-    QCOMPARE(m.Label11(1).Caption(), QStringLiteral("Classement: ") + m.LabClass(r).Caption());
-    const QString tip = m.ImEvol(r).ToolTipText();
-    QCOMPARE(m.Label11(7).Caption(), tip.isEmpty() ? QString() : " (" + tip + ")");
-    QCOMPARE(m.Image12->Picture().cacheKey(), m.ImEvol(r).Picture().cacheKey());
-    QCOMPARE(m.Image3->Picture().cacheKey(), m.ImBlas(0).Picture().cacheKey());
-    QCOMPARE(m.Image3->Left(),
-             m.Frame3->Width() - m.Image3->Width() - (1500 - m.Image3->Width()) / 2);
-    for (int k : {1, 2, 3, 4, 6}) QVERIFY(m.Label11(k).Visible());
+    while (m.standingsUi.Tclass(r).Text() != club) ++r;
+    QCOMPARE(m.clubsUi.Label11(1).Caption(),
+             QStringLiteral("Classement: ") + m.standingsUi.LabClass(r).Caption());
+    const QString tip = m.standingsUi.ImEvol(r).ToolTipText();
+    QCOMPARE(m.clubsUi.Label11(7).Caption(), tip.isEmpty() ? QString() : " (" + tip + ")");
+    QCOMPARE(m.clubsUi.Image12->Picture().cacheKey(), m.standingsUi.ImEvol(r).Picture().cacheKey());
+    QCOMPARE(m.clubsUi.Image3->Picture().cacheKey(), m.clubsUi.ImBlas(0).Picture().cacheKey());
+    QCOMPARE(m.clubsUi.Image3->Left(), m.clubsUi.Frame3->Width() - m.clubsUi.Image3->Width() -
+                                           (1500 - m.clubsUi.Image3->Width()) / 2);
+    for (int k : {1, 2, 3, 4, 6}) QVERIFY(m.clubsUi.Label11(k).Visible());
 
     // An arrow's tip shows in brackets.
-    m.ImEvol(r).SetToolTipText(QStringLiteral("+2"));
+    m.standingsUi.ImEvol(r).SetToolTipText(QStringLiteral("+2"));
     clubs::AfficheResumeEquipe(m, club);
-    QCOMPARE(m.Label11(7).Caption(), QStringLiteral(" (+2)"));
+    QCOMPARE(m.clubsUi.Label11(7).Caption(), QStringLiteral(" (+2)"));
     // The rankings menu's "Fermer" brings the rows back without arrows.
     panel::BtN_Click(m, 19);
     clubs::AfficheResumeEquipe(m, club);
-    QCOMPARE(m.Label11(7).Caption(), QString());
+    QCOMPARE(m.clubsUi.Label11(7).Caption(), QString());
 }
 
 void TstClubsWindow::summaryWithoutResults() {
@@ -119,31 +124,31 @@ void TstClubsWindow::summaryWithoutResults() {
     p.writeResults("[Resultats]\r\n");
     Main& m = started(p);
     clubs::AfficheResumeEquipe(m, m.saison.NomEQU[7]);
-    QCOMPARE(m.Label11(2).Caption(), QStringLiteral("Matches Gagnés: 0 (Dom:0) (Ext:0)"));
-    QCOMPARE(m.Label11(3).Caption(), QStringLiteral("Matches Perdus: 0 (Dom:0) (Ext:0)"));
-    QCOMPARE(m.Label11(4).Caption(), QStringLiteral("Matches Nuls: 0"));
-    QCOMPARE(m.Label11(6).Caption(), QStringLiteral("Matches Joués: 0"));
+    QCOMPARE(m.clubsUi.Label11(2).Caption(), QStringLiteral("Matches Gagnés: 0 (Dom:0) (Ext:0)"));
+    QCOMPARE(m.clubsUi.Label11(3).Caption(), QStringLiteral("Matches Perdus: 0 (Dom:0) (Ext:0)"));
+    QCOMPARE(m.clubsUi.Label11(4).Caption(), QStringLiteral("Matches Nuls: 0"));
+    QCOMPARE(m.clubsUi.Label11(6).Caption(), QStringLiteral("Matches Joués: 0"));
 }
 
 void TstClubsWindow::leaderAndRefreshClicks() {
     TestProgram p;
     p.writeResults("[Resultats]\r\n");
     Main& m = started(p);
-    clubs::AfficheResumeEquipe(m, m.Tclass(5).Text());
-    QTest::mouseClick(m.Label9, Qt::LeftButton);
-    QCOMPARE(m.Label11(5).Caption(), m.Tclass(0).Text());
+    clubs::AfficheResumeEquipe(m, m.standingsUi.Tclass(5).Text());
+    QTest::mouseClick(m.standingsUi.Label9, Qt::LeftButton);
+    QCOMPARE(m.clubsUi.Label11(5).Caption(), m.standingsUi.Tclass(0).Text());
 
-    clubs::AfficheResumeEquipe(m, m.Tclass(5).Text());
-    QTest::mouseClick(m.Image1, Qt::LeftButton);
-    QCOMPARE(m.Label11(5).Caption(), m.Tclass(0).Text());
+    clubs::AfficheResumeEquipe(m, m.standingsUi.Tclass(5).Text());
+    QTest::mouseClick(m.standingsUi.Image1, Qt::LeftButton);
+    QCOMPARE(m.clubsUi.Label11(5).Caption(), m.standingsUi.Tclass(0).Text());
 
     // A click in the box refreshes the club shown.
-    m.Label11(2).SetCaption(QStringLiteral("?"));
-    QTest::mouseClick(&m.Label11(0), Qt::LeftButton);
-    QCOMPARE(m.Label11(2).Caption(), QStringLiteral("Matches Gagnés: 0 (Dom:0) (Ext:0)"));
-    m.Label11(2).SetCaption(QStringLiteral("?"));
-    QTest::mouseClick(m.Image3, Qt::LeftButton);
-    QCOMPARE(m.Label11(2).Caption(), QStringLiteral("Matches Gagnés: 0 (Dom:0) (Ext:0)"));
+    m.clubsUi.Label11(2).SetCaption(QStringLiteral("?"));
+    QTest::mouseClick(&m.clubsUi.Label11(0), Qt::LeftButton);
+    QCOMPARE(m.clubsUi.Label11(2).Caption(), QStringLiteral("Matches Gagnés: 0 (Dom:0) (Ext:0)"));
+    m.clubsUi.Label11(2).SetCaption(QStringLiteral("?"));
+    QTest::mouseClick(m.clubsUi.Image3, Qt::LeftButton);
+    QCOMPARE(m.clubsUi.Label11(2).Caption(), QStringLiteral("Matches Gagnés: 0 (Dom:0) (Ext:0)"));
 }
 
 void TstClubsWindow::crestsPassInStandingsOrder() {
@@ -151,13 +156,13 @@ void TstClubsWindow::crestsPassInStandingsOrder() {
     p.writeResults("[Resultats]\r\n0100=B|||3|0|||P\r\n");
     Main& m = started(p);
     clubs::AfficheBlasons(m);
-    QVERIFY(m.Timer2->Enabled());
-    QCOMPARE(m.Frame9->Left(), 3000);
-    QVERIFY(!m.Frame12->Visible() || m.Frame10->Visible());
+    QVERIFY(m.clubsUi.Timer2->Enabled());
+    QCOMPARE(m.clubsUi.Frame9->Left(), 3000);
+    QVERIFY(!m.standingsUi.Frame12->Visible() || m.clubsUi.Frame10->Visible());
     QCOMPARE(runStrip(m), rows(m));
-    QVERIFY(!m.Timer2->Enabled());
-    QVERIFY(!m.Frame10->Visible());
-    QVERIFY(m.Frame12->Visible());
+    QVERIFY(!m.clubsUi.Timer2->Enabled());
+    QVERIFY(!m.clubsUi.Frame10->Visible());
+    QVERIFY(m.standingsUi.Frame12->Visible());
 }
 
 void TstClubsWindow::hoverPausesAndBackgroundResumes() {
@@ -165,18 +170,18 @@ void TstClubsWindow::hoverPausesAndBackgroundResumes() {
     Main& m = started(p);
     clubs::AfficheBlasons(m);
     for (int n = 0; n < 10; ++n) clubs::Timer2_Timer(m);
-    const int left = m.Frame9->Left();
-    Q_EMIT m.ImBlas(4).mouseMoved(0, 0, 75, 75);  // the crest may lie outside the window
-    QCOMPARE(m.Label11(5).Caption(), m.saison.NomEQU[4]);
+    const int left = m.clubsUi.Frame9->Left();
+    Q_EMIT m.clubsUi.ImBlas(4).mouseMoved(0, 0, 75, 75);  // the crest may lie outside the window
+    QCOMPARE(m.clubsUi.Label11(5).Caption(), m.saison.NomEQU[4]);
     // From here the strip keeps its own pace: paused, the crests stay where
     // they are while time passes.
-    m.Timer2->SetInterval(15);
+    m.clubsUi.Timer2->SetInterval(15);
     QTest::qWait(200);
-    QCOMPARE(m.Frame9->Left(), left);
-    QCOMPARE(m.Label11(5).Caption(), m.saison.NomEQU[4]);
+    QCOMPARE(m.clubsUi.Frame9->Left(), left);
+    QCOMPARE(m.clubsUi.Label11(5).Caption(), m.saison.NomEQU[4]);
 
     Q_EMIT m.mouseMoved(0, 0, 100, 100);  // the window's background: they move on
-    QTRY_VERIFY(m.Frame9->Left() < left);
+    QTRY_VERIFY(m.clubsUi.Frame9->Left() < left);
 }
 
 void TstClubsWindow::commandEndsARunningStripOnly() {
@@ -185,60 +190,60 @@ void TstClubsWindow::commandEndsARunningStripOnly() {
     clubs::AfficheBlasons(m);
     clubs::Timer2_Timer(m);
     panel::BtN_Click(m, 7);  // any label-button
-    QCOMPARE(m.Frame9->Left(), -30000);
-    QVERIFY(m.Frame10->Visible());
+    QCOMPARE(m.clubsUi.Frame9->Left(), -30000);
+    QVERIFY(m.clubsUi.Frame10->Visible());
     clubs::Timer2_Timer(m);
-    QVERIFY(!m.Timer2->Enabled());
-    QVERIFY(!m.Frame10->Visible());
-    QVERIFY(m.Frame12->Visible());
+    QVERIFY(!m.clubsUi.Timer2->Enabled());
+    QVERIFY(!m.clubsUi.Frame10->Visible());
+    QVERIFY(m.standingsUi.Frame12->Visible());
 
     // Paused, it stays in view.
     clubs::AfficheBlasons(m);
-    m.Frame10->SetVisible(true);
+    m.clubsUi.Frame10->SetVisible(true);
     clubs::ImBlas_MouseMove(m, 2);
-    const int left = m.Frame9->Left();
+    const int left = m.clubsUi.Frame9->Left();
     panel::BtN_Click(m, 7);
-    QVERIFY(!m.Timer2->Enabled());
-    QCOMPARE(m.Frame9->Left(), left);
-    QVERIFY(m.Frame10->Visible());
+    QVERIFY(!m.clubsUi.Timer2->Enabled());
+    QCOMPARE(m.clubsUi.Frame9->Left(), left);
+    QVERIFY(m.clubsUi.Frame10->Visible());
 }
 
 void TstClubsWindow::entryGridHovers() {
     TestProgram p;
     Main& m = started(p);
     clubs::AfficheBlasons(m);
-    QTest::mouseMove(&m.R1(0), QPoint(3, 3));
-    QCOMPARE(m.Label11(5).Caption(), m.T1(0).Text());
-    QCOMPARE(m.Frame9->Left(), 3000);  // a score box leaves the strip running
-    QTest::mouseMove(&m.R2(0), QPoint(3, 3));
-    QCOMPARE(m.Label11(5).Caption(), m.T2(0).Text());
-    QCOMPARE(m.Frame9->Left(), 3000);
+    QTest::mouseMove(&m.entryUi.R1(0), QPoint(3, 3));
+    QCOMPARE(m.clubsUi.Label11(5).Caption(), m.entryUi.T1(0).Text());
+    QCOMPARE(m.clubsUi.Frame9->Left(), 3000);  // a score box leaves the strip running
+    QTest::mouseMove(&m.entryUi.R2(0), QPoint(3, 3));
+    QCOMPARE(m.clubsUi.Label11(5).Caption(), m.entryUi.T2(0).Text());
+    QCOMPARE(m.clubsUi.Frame9->Left(), 3000);
 
-    QTest::mouseMove(&m.T1(1), QPoint(3, 3));
-    QCOMPARE(m.Label11(5).Caption(), m.T1(1).Text());
-    QCOMPARE(m.Frame9->Left(), -30000);  // a club name ends it
+    QTest::mouseMove(&m.entryUi.T1(1), QPoint(3, 3));
+    QCOMPARE(m.clubsUi.Label11(5).Caption(), m.entryUi.T1(1).Text());
+    QCOMPARE(m.clubsUi.Frame9->Left(), -30000);  // a club name ends it
 }
 
 void TstClubsWindow::restartFollowsTheRows() {
     TestProgram p;
     p.writeResults("[Resultats]\r\n0100=B|||3|0|||P\r\n0101=C|||0|2|||D\r\n");
     Main& m = started(p);
-    m.Frame8->SetVisible(true);
-    QTest::mouseClick(&m.BtN(5), Qt::LeftButton);  // "Fair Play" reorders the rows
+    m.standingsUi.Frame8->SetVisible(true);
+    QTest::mouseClick(&m.panelUi.BtN(5), Qt::LeftButton);  // "Fair Play" reorders the rows
     const QStringList order = rows(m);
-    QTest::mouseClick(m.LabMaj, Qt::LeftButton);
-    QVERIFY(m.Frame10->Visible());
-    QVERIFY(!m.Frame12->Visible());
+    QTest::mouseClick(m.panelUi.LabMaj, Qt::LeftButton);
+    QVERIFY(m.clubsUi.Frame10->Visible());
+    QVERIFY(!m.standingsUi.Frame12->Visible());
     // Each crest 200 twips after the one before; the strip ends 10 twips
     // after the last.
-    QCOMPARE(m.ImBlas(m.saison.IndexEquipe(order[0])).Left(), 0);
+    QCOMPARE(m.clubsUi.ImBlas(m.saison.IndexEquipe(order[0])).Left(), 0);
     for (int i = 1; i < 20; ++i) {
-        const forms::Image& before = m.ImBlas(m.saison.IndexEquipe(order[i - 1]));
+        const forms::Image& before = m.clubsUi.ImBlas(m.saison.IndexEquipe(order[i - 1]));
         const int now = m.saison.IndexEquipe(order[i]);
-        QCOMPARE(m.ImBlas(now).Left(), before.Left() + before.Width() + 200);
+        QCOMPARE(m.clubsUi.ImBlas(now).Left(), before.Left() + before.Width() + 200);
     }
-    const forms::Image& last = m.ImBlas(m.saison.IndexEquipe(order[19]));
-    QCOMPARE(m.Frame9->Width(), last.Left() + last.Width() + 10);
+    const forms::Image& last = m.clubsUi.ImBlas(m.saison.IndexEquipe(order[19]));
+    QCOMPARE(m.clubsUi.Frame9->Width(), last.Left() + last.Width() + 10);
     QCOMPARE(runStrip(m), order);
 }
 
@@ -248,12 +253,12 @@ void TstClubsWindow::dotsHiddenByACommandStayHidden() {
     clubs::AfficheBlasons(m);
     clubs::Timer2_Timer(m);
     // A command ends the strip and hides the dots itself.
-    m.Frame9->SetLeft(-30000);
+    m.clubsUi.Frame9->SetLeft(-30000);
     clubs::hideFormDots(m);
     clubs::Timer2_Timer(m);
-    QVERIFY(!m.Timer2->Enabled());
-    QVERIFY(!m.Frame10->Visible());
-    QVERIFY(!m.Frame12->Visible());
+    QVERIFY(!m.clubsUi.Timer2->Enabled());
+    QVERIFY(!m.clubsUi.Frame10->Visible());
+    QVERIFY(!m.standingsUi.Frame12->Visible());
 }
 
 QTEST_MAIN(TstClubsWindow)

@@ -11,6 +11,10 @@
 #include "entry/Journee.h"
 #include "panel/Dispatcher.h"
 #include "panel/Donateurs.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 #include "support/HttpServer.h"
 #include "support/TestProgram.h"
 
@@ -64,20 +68,22 @@ Main& started(TestProgram& p, const Site* site) {
                 "[Serveur]\r\nUrlServeur=" + url.toLatin1() + "\r\n");
     p.writeResults("[Resultats]\r\n");
     Main& m = p.start();
-    m.Timer1->SetInterval(1000 * 1000 * 1000);
-    m.Timer2->SetInterval(1000 * 1000 * 1000);
+    m.panelUi.Timer1->SetInterval(1000 * 1000 * 1000);
+    m.clubsUi.Timer2->SetInterval(1000 * 1000 * 1000);
     return m;
 }
 
-void click(Main& m, int index) { QTest::mouseClick(&m.BtN(index), Qt::LeftButton); }
+void click(Main& m, int index) { QTest::mouseClick(&m.panelUi.BtN(index), Qt::LeftButton); }
 
 QStringList listed(Main& m) {
     QStringList entries;
-    for (int k = 0; k < m.List5->ListCount(); ++k) entries << m.List5->List(k);
+    for (int k = 0; k < m.panelUi.List5->ListCount(); ++k) entries << m.panelUi.List5->List(k);
     return entries;
 }
 
-QList<int> rowLineWidths(Main& m) { return {m.LinHor(0).Width(), m.LinHor(1).Width()}; }
+QList<int> rowLineWidths(Main& m) {
+    return {m.standingsUi.LinHor(0).Width(), m.standingsUi.LinHor(1).Width()};
+}
 
 // A window whose donors panel was opened over the list published.
 struct Opened {
@@ -141,11 +147,11 @@ void TstCommunityWindow::localListAge() {
     }
     Main& m = started(p, &site);
     click(m, 16);
-    QVERIFY(m.FraDon->Visible());
+    QVERIFY(m.panelUi.FraDon->Visible());
     QCOMPARE(site.listRequests(), downloaded ? 1 : 0);
     QCOMPARE(listed(m), downloaded ? kPublishedEntries : QStringList{"Ancienne liste"});
     QCOMPARE(p.readFile(kList), downloaded ? kPublished : QByteArray("000001Ancienne liste\r\n"));
-    QVERIFY(m.Timer1->Enabled());
+    QVERIFY(m.panelUi.Timer1->Enabled());
 }
 
 void TstCommunityWindow::failedDownloadKeepsTheList_data() {
@@ -162,7 +168,7 @@ void TstCommunityWindow::failedDownloadKeepsTheList() {
     auto& [site, p, m] = o;
     QCOMPARE(listed(m), kPublishedEntries);
     click(m, 17);
-    QVERIFY(!m.Timer1->Enabled());
+    QVERIFY(!m.panelUi.Timer1->Enabled());
 
     // Half a day later the server fails: the list and the local file stay.
     setModified(p.path(kList), kNow.addDays(-1));
@@ -179,38 +185,38 @@ void TstCommunityWindow::failedDownloadKeepsTheList() {
         QCOMPARE(site.listRequests(), 2);
     else
         QVERIFY(site.listRequests() >= 2);
-    QVERIFY(m.FraDon->Visible());
+    QVERIFY(m.panelUi.FraDon->Visible());
     QCOMPARE(listed(m), kPublishedEntries);
     QCOMPARE(p.readFile(kList), kPublished);
-    QVERIFY(!m.Timer1->Enabled());
+    QVERIFY(!m.panelUi.Timer1->Enabled());
     QVERIFY(p.dialogs.shown.isEmpty());
     // The pointer over the panel's background starts the ticker over that list
     // (moved twice: a move to where the last row left it would be no move).
-    QTest::mouseMove(m.FraDon, QPoint(4, 4));
-    QTest::mouseMove(m.FraDon, QPoint(5, 5));
-    QVERIFY(m.Timer1->Enabled());
+    QTest::mouseMove(m.panelUi.FraDon, QPoint(4, 4));
+    QTest::mouseMove(m.panelUi.FraDon, QPoint(5, 5));
+    QVERIFY(m.panelUi.Timer1->Enabled());
 }
 
 void TstCommunityWindow::unfinishedListLeavesTickerStopped() {
     Opened o("000001Anne\r\n000002Marc\r\n<p class=\"donateur\">Paul\r\n000003Zoe\r\n");
     auto& [site, p, m] = o;
     QCOMPARE(listed(m), (QStringList{"Anne", "Marc"}));
-    QVERIFY(!m.Timer1->Enabled());
+    QVERIFY(!m.panelUi.Timer1->Enabled());
     // The file was closed: it can be read again, here for the replacement.
     site.publish(kPublished);
     click(m, 16);
     setModified(p.path(kList), kNow.addDays(-1));
     click(m, 16);
     QCOMPARE(listed(m), kPublishedEntries);
-    QVERIFY(m.Timer1->Enabled());
+    QVERIFY(m.panelUi.Timer1->Enabled());
 }
 
 void TstCommunityWindow::tickerSteps() {
     Opened o("000001Anne\r\n<b class=\"donateur\">Marc</b>\r\n000002Paul $\r\nabc\r\n");
     auto& [site, p, m] = o;
-    QCOMPARE(m.Label18->Caption(), QStringLiteral("Donateurs"));  // until the first tick
-    QVERIFY(m.Timer1->Enabled());
-    QCOMPARE(m.Timer1->Interval(), 1000 * 1000 * 1000);
+    QCOMPARE(m.panelUi.Label18->Caption(), QStringLiteral("Donateurs"));  // until the first tick
+    QVERIFY(m.panelUi.Timer1->Enabled());
+    QCOMPARE(m.panelUi.Timer1->Interval(), 1000 * 1000 * 1000);
     struct Step {
         QString caption;
         forms::Bgr colour;
@@ -222,12 +228,12 @@ void TstCommunityWindow::tickerSteps() {
                             {"", Blue, "0"},
                             {"Anne", Blue, "1"}};
     for (const Step& s : steps) {
-        m.Frame12->SetVisible(true);
+        m.standingsUi.Frame12->SetVisible(true);
         panel::Timer1_Timer(m);
-        QCOMPARE(m.Label18->Caption(), s.caption);
-        QCOMPARE(m.Label18->ForeColor(), s.colour);
-        QCOMPARE(m.List5->Tag, s.tag);
-        QVERIFY(!m.Frame12->Visible());
+        QCOMPARE(m.panelUi.Label18->Caption(), s.caption);
+        QCOMPARE(m.panelUi.Label18->ForeColor(), s.colour);
+        QCOMPARE(m.panelUi.List5->Tag, s.tag);
+        QVERIFY(!m.standingsUi.Frame12->Visible());
     }
 }
 
@@ -235,35 +241,35 @@ void TstCommunityWindow::positionKeptAcrossReloads() {
     Opened o("000001Anne\r\n000002Marc\r\n000003Paul\r\n");
     auto& [site, p, m] = o;
     for (int k = 0; k < 3; ++k) panel::Timer1_Timer(m);
-    QCOMPARE(m.List5->Tag, QStringLiteral("0"));
+    QCOMPARE(m.panelUi.List5->Tag, QStringLiteral("0"));
     panel::Timer1_Timer(m);
     panel::Timer1_Timer(m);
-    QCOMPARE(m.List5->Tag, QStringLiteral("2"));
+    QCOMPARE(m.panelUi.List5->Tag, QStringLiteral("2"));
 
     // Closed, then reloaded with one entry: the position runs on past it.
     click(m, 17);
-    QCOMPARE(m.List5->Tag, QStringLiteral("2"));
+    QCOMPARE(m.panelUi.List5->Tag, QStringLiteral("2"));
     site.publish("000001Zoe\r\n");
     setModified(p.path(kList), kNow.addDays(-1));
     click(m, 16);
     QCOMPARE(listed(m), QStringList{"Zoe"});
     panel::Timer1_Timer(m);
-    QCOMPARE(m.Label18->Caption(), QString());
-    QCOMPARE(m.Label18->ForeColor(), Blue);
+    QCOMPARE(m.panelUi.Label18->Caption(), QString());
+    QCOMPARE(m.panelUi.Label18->ForeColor(), Blue);
     panel::Timer1_Timer(m);
-    QCOMPARE(m.Label18->Caption(), QStringLiteral("Zoe"));
+    QCOMPARE(m.panelUi.Label18->Caption(), QStringLiteral("Zoe"));
 }
 
 void TstCommunityWindow::pauseAndResume() {
     Opened o(kPublished);
     auto& [site, p, m] = o;
-    QVERIFY(m.Timer1->Enabled());
-    QTest::mouseMove(m.Label18, QPoint(5, 5));
-    QVERIFY(!m.Timer1->Enabled());
-    QTest::mouseMove(m.FraDon, QPoint(5, 5));
-    QVERIFY(m.Timer1->Enabled());
-    QTest::mouseMove(m.Label18, QPoint(8, 8));
-    QVERIFY(!m.Timer1->Enabled());
+    QVERIFY(m.panelUi.Timer1->Enabled());
+    QTest::mouseMove(m.panelUi.Label18, QPoint(5, 5));
+    QVERIFY(!m.panelUi.Timer1->Enabled());
+    QTest::mouseMove(m.panelUi.FraDon, QPoint(5, 5));
+    QVERIFY(m.panelUi.Timer1->Enabled());
+    QTest::mouseMove(m.panelUi.Label18, QPoint(8, 8));
+    QVERIFY(!m.panelUi.Timer1->Enabled());
 }
 
 void TstCommunityWindow::donorsOpenAndCloseGiveFrame7Back_data() {
@@ -282,85 +288,85 @@ void TstCommunityWindow::donorsOpenAndCloseGiveFrame7Back() {
     site.publish(kPublished);
     TestProgram p;
     Main& m = started(p, &site);
-    QVERIFY(m.Frame7->Visible());
-    m.Frame7->SetVisible(frame7);
-    m.Frame12->SetVisible(true);
-    m.Label10(1).SetVisible(true);
+    QVERIFY(m.standingsUi.Frame7->Visible());
+    m.standingsUi.Frame7->SetVisible(frame7);
+    m.standingsUi.Frame12->SetVisible(true);
+    m.standingsUi.Label10(1).SetVisible(true);
 
     click(m, 16);
-    QVERIFY(m.FraDon->Visible());
-    QCOMPARE(m.FraDon->Tag, frame7 ? QStringLiteral("True") : QStringLiteral("False"));
-    QVERIFY(!m.Frame7->Visible());
-    QVERIFY(!m.Frame12->Visible());
+    QVERIFY(m.panelUi.FraDon->Visible());
+    QCOMPARE(m.panelUi.FraDon->Tag, frame7 ? QStringLiteral("True") : QStringLiteral("False"));
+    QVERIFY(!m.standingsUi.Frame7->Visible());
+    QVERIFY(!m.standingsUi.Frame12->Visible());
     QCOMPARE(rowLineWidths(m), (QList<int>{3645, 3645}));
-    QVERIFY(!m.Label10(1).Visible());  // the dispatcher went on to its end
+    QVERIFY(!m.standingsUi.Label10(1).Visible());  // the dispatcher went on to its end
 
-    m.Label10(1).SetVisible(true);
+    m.standingsUi.Label10(1).SetVisible(true);
     click(m, closing);
-    QVERIFY(!m.FraDon->Visible());
-    QVERIFY(!m.Timer1->Enabled());
-    QCOMPARE(m.Frame7->Visible(), frame7);
+    QVERIFY(!m.panelUi.FraDon->Visible());
+    QVERIFY(!m.panelUi.Timer1->Enabled());
+    QCOMPARE(m.standingsUi.Frame7->Visible(), frame7);
     const int width = frame7 ? 8975 : 3645;
     QCOMPARE(rowLineWidths(m), (QList<int>{width, width}));
     // Its Fermer shows the form dots and goes on; the second click hides them
     // and stops.
-    QCOMPARE(m.Frame12->Visible(), closing == 17);
-    QCOMPARE(m.Label10(1).Visible(), closing == 16);
+    QCOMPARE(m.standingsUi.Frame12->Visible(), closing == 17);
+    QCOMPARE(m.standingsUi.Label10(1).Visible(), closing == 16);
 }
 
 void TstCommunityWindow::aboutOverDonors() {
     Opened o(kPublished);
     auto& [site, p, m] = o;
-    QVERIFY(m.Timer1->Enabled());
+    QVERIFY(m.panelUi.Timer1->Enabled());
     click(m, 6);
-    QVERIFY(m.FraAP->Visible());
-    QVERIFY(!m.FraDon->Visible());
-    QVERIFY(!m.Timer1->Enabled());
-    QVERIFY(!m.Frame7->Visible());
+    QVERIFY(m.panelUi.FraAP->Visible());
+    QVERIFY(!m.panelUi.FraDon->Visible());
+    QVERIFY(!m.panelUi.Timer1->Enabled());
+    QVERIFY(!m.standingsUi.Frame7->Visible());
     click(m, 26);
-    QVERIFY(!m.FraAP->Visible());
-    QVERIFY(m.Frame12->Visible());
-    QVERIFY(!m.Frame7->Visible());
+    QVERIFY(!m.panelUi.FraAP->Visible());
+    QVERIFY(m.standingsUi.Frame12->Visible());
+    QVERIFY(!m.standingsUi.Frame7->Visible());
     QCOMPARE(rowLineWidths(m), (QList<int>{3645, 3645}));
     // The donors panel opens again from its tag as saved then.
     click(m, 16);
-    QCOMPARE(m.FraDon->Tag, QStringLiteral("False"));
+    QCOMPARE(m.panelUi.FraDon->Tag, QStringLiteral("False"));
 }
 
 void TstCommunityWindow::aboutOpensAndCloses() {
     TestProgram p;
     Main& m = started(p, nullptr);
-    QVERIFY(m.Frame7->Visible());
-    m.Frame12->SetVisible(true);
+    QVERIFY(m.standingsUi.Frame7->Visible());
+    m.standingsUi.Frame12->SetVisible(true);
     click(m, 6);
-    QVERIFY(m.FraAP->Visible());
-    QCOMPARE(m.Label24(6).Caption(), QStringLiteral("Version: 1.2.0"));
-    QVERIFY(!m.Frame12->Visible());
+    QVERIFY(m.panelUi.FraAP->Visible());
+    QCOMPARE(m.panelUi.Label24(6).Caption(), QStringLiteral("Version: 1.2.0"));
+    QVERIFY(!m.standingsUi.Frame12->Visible());
     QCOMPARE(rowLineWidths(m), (QList<int>{3645, 3645}));
-    QVERIFY(m.Frame7->Visible());
+    QVERIFY(m.standingsUi.Frame7->Visible());
     const QString out = qEnvironmentVariable("COMMUNITY_PNG");
     if (!out.isEmpty()) m.grab().save(out + QStringLiteral("about.png"));
 
     // A second click closes it and stops: the row lines keep their width.
-    m.Label10(1).SetVisible(true);
+    m.standingsUi.Label10(1).SetVisible(true);
     click(m, 6);
-    QVERIFY(!m.FraAP->Visible());
-    QVERIFY(m.Frame12->Visible());
-    QVERIFY(m.Label10(1).Visible());
+    QVERIFY(!m.panelUi.FraAP->Visible());
+    QVERIFY(m.standingsUi.Frame12->Visible());
+    QVERIFY(m.standingsUi.Label10(1).Visible());
     QCOMPARE(rowLineWidths(m), (QList<int>{3645, 3645}));
 
     // Its Fermer gives the row lines the width of the tables shown.
     click(m, 6);
     click(m, 26);
-    QVERIFY(!m.FraAP->Visible());
-    QVERIFY(m.Frame12->Visible());
+    QVERIFY(!m.panelUi.FraAP->Visible());
+    QVERIFY(m.standingsUi.Frame12->Visible());
     QCOMPARE(rowLineWidths(m), (QList<int>{8975, 8975}));
 
     // Any other command hides it, without showing the form dots.
     click(m, 6);
     click(m, 7);
-    QVERIFY(!m.FraAP->Visible());
-    QVERIFY(!m.Frame12->Visible());
+    QVERIFY(!m.panelUi.FraAP->Visible());
+    QVERIFY(!m.standingsUi.Frame12->Visible());
 }
 
 void TstCommunityWindow::pages() {
@@ -370,13 +376,13 @@ void TstCommunityWindow::pages() {
     Main& m = started(p, &site);
     const QString server = site.server.url(QString());
     click(m, 16);
-    QTest::mouseClick(&m.Image18(0), Qt::LeftButton);
+    QTest::mouseClick(&m.panelUi.Image18(0), Qt::LeftButton);
     QCOMPARE(p.shell.opened, QStringList{server + QStringLiteral("Vexlo2024/donation.php")});
 
     click(m, 6);
-    for (int k : {0, 1, 2, 4, 6}) QTest::mouseClick(&m.Label24(k), Qt::LeftButton);
+    for (int k : {0, 1, 2, 4, 6}) QTest::mouseClick(&m.panelUi.Label24(k), Qt::LeftButton);
     QCOMPARE(p.shell.opened.size(), 1);
-    QTest::mouseClick(&m.Label24(5), Qt::LeftButton);
+    QTest::mouseClick(&m.panelUi.Label24(5), Qt::LeftButton);
     QCOMPARE(p.shell.opened.size(), 2);
     QCOMPARE(p.shell.opened[1],
              server + QStringLiteral("contacter.php?sub="
@@ -398,31 +404,31 @@ void TstCommunityWindow::configurationFillsOnce() {
     QCOMPARE(m.EqPref, QStringLiteral("FC Kerbaluc"));
     const int club = m.saison.IndexEquipe(m.EqPref);
     QVERIFY(club < 20);
-    QVERIFY(m.Image9->Picture().isNull());
+    QVERIFY(m.panelUi.Image9->Picture().isNull());
 
     click(m, 27);
-    QVERIFY(m.FraCon->Visible());
-    QCOMPARE(m.LabEQPref->Tag, QString());
-    QCOMPARE(m.List6->ListCount(), 21);
-    QCOMPARE(m.List6->List(0), QStringLiteral("Aucune"));
-    for (int k = 0; k < 20; ++k) QCOMPARE(m.List6->List(k + 1), m.saison.NomEQU[size_t(k)]);
-    QCOMPARE(m.Image9->Picture().cacheKey(), m.ImBlas(club).Picture().cacheKey());
+    QVERIFY(m.panelUi.FraCon->Visible());
+    QCOMPARE(m.panelUi.LabEQPref->Tag, QString());
+    QCOMPARE(m.panelUi.List6->ListCount(), 21);
+    QCOMPARE(m.panelUi.List6->List(0), QStringLiteral("Aucune"));
+    for (int k = 0; k < 20; ++k) QCOMPARE(m.panelUi.List6->List(k + 1), m.saison.NomEQU[size_t(k)]);
+    QCOMPARE(m.panelUi.Image9->Picture().cacheKey(), m.clubsUi.ImBlas(club).Picture().cacheKey());
     const QString out = qEnvironmentVariable("COMMUNITY_PNG");
     if (!out.isEmpty()) m.grab().save(out + QStringLiteral("configuration.png"));
 
     // Closed by its button, opened again: the list and the crest stay as they are.
     click(m, 27);
-    QVERIFY(!m.FraCon->Visible());
-    m.Image9->SetPicture(QPixmap());
-    m.List6->SetList(3, QStringLiteral("changé"));
+    QVERIFY(!m.panelUi.FraCon->Visible());
+    m.panelUi.Image9->SetPicture(QPixmap());
+    m.panelUi.List6->SetList(3, QStringLiteral("changé"));
     click(m, 27);
-    QVERIFY(m.FraCon->Visible());
-    QCOMPARE(m.List6->ListCount(), 21);
-    QCOMPARE(m.List6->List(3), QStringLiteral("changé"));
-    QVERIFY(m.Image9->Picture().isNull());
+    QVERIFY(m.panelUi.FraCon->Visible());
+    QCOMPARE(m.panelUi.List6->ListCount(), 21);
+    QCOMPARE(m.panelUi.List6->List(3), QStringLiteral("changé"));
+    QVERIFY(m.panelUi.Image9->Picture().isNull());
     // Any other command hides it.
     click(m, 7);
-    QVERIFY(!m.FraCon->Visible());
+    QVERIFY(!m.panelUi.FraCon->Visible());
 }
 
 void TstCommunityWindow::configurationCloseChoosesTheDayAgain_data() {
@@ -440,16 +446,16 @@ void TstCommunityWindow::configurationCloseChoosesTheDayAgain() {
     QFETCH(bool, shownAgain);
     TestProgram p;
     Main& m = started(p, nullptr);
-    const QString current = m.Label1->Tag;
+    const QString current = m.entryUi.Label1->Tag;
     QVERIFY(!current.isEmpty());
     const int other = current == QLatin1String("5") ? 6 : 5;
     click(m, 27);
-    if (choose) m.List6->SetListIndex(4);
+    if (choose) m.panelUi.List6->SetListIndex(4);
     entry::AfficheJournee(m, other);
-    QCOMPARE(m.Label1->Tag, QString::number(other));
+    QCOMPARE(m.entryUi.Label1->Tag, QString::number(other));
     click(m, closing);
-    QVERIFY(!m.FraCon->Visible());
-    QCOMPARE(m.Label1->Tag, shownAgain ? current : QString::number(other));
+    QVERIFY(!m.panelUi.FraCon->Visible());
+    QCOMPARE(m.entryUi.Label1->Tag, shownAgain ? current : QString::number(other));
 }
 
 void TstCommunityWindow::fridayDownload_data() {
@@ -470,8 +476,8 @@ void TstCommunityWindow::fridayDownload() {
     setModified(p.path(kList), p.clock.now().addSecs(-60));
     Main& m = started(p, &site);
     QCOMPARE(site.listRequests(), 1);
-    QCOMPARE(m.FraDon->Visible(), !fails);
-    QCOMPARE(m.Timer1->Enabled(), !fails);
+    QCOMPARE(m.panelUi.FraDon->Visible(), !fails);
+    QCOMPARE(m.panelUi.Timer1->Enabled(), !fails);
     QCOMPARE(listed(m), fails ? QStringList{} : kPublishedEntries);
     QCOMPARE(p.readFile(kList), fails ? QByteArray("000001Ancienne liste\r\n") : kPublished);
     QVERIFY(p.dialogs.shown.isEmpty());
@@ -492,8 +498,8 @@ void TstCommunityWindow::tickerStoppedByOtherCommands() {
     Opened o(kPublished);
     auto& [site, p, m] = o;
     panel::BtN_Click(m, index);
-    QCOMPARE(m.Timer1->Enabled(), !stops);
-    QVERIFY(m.FraDon->Visible());
+    QCOMPARE(m.panelUi.Timer1->Enabled(), !stops);
+    QVERIFY(m.panelUi.FraDon->Visible());
 }
 
 QTEST_MAIN(TstCommunityWindow)

@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include "app/Pictures.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
 #include "support/TestProgram.h"
 
 namespace {
@@ -16,34 +18,60 @@ forms::Control* find(Main& m, const QString& name) {
     const QString base = match.hasMatch() ? match.captured(1) : name;
     const int k = match.hasMatch() ? match.captured(2).toInt() : 0;
     const std::map<QString, forms::Control*> singles = {
-        {"Label1", m.Label1},   {"Frame1", m.Frame1},   {"Frame2", m.Frame2},
-        {"Label25", m.Label25}, {"Label26", m.Label26}, {"Label3", m.Label3},
-        {"Check1", m.Check1},   {"List1", m.List1},     {"Frame3", m.Frame3},
-        {"Image2", m.Image2},   {"Image3", m.Image3},   {"Image12", m.Image12},
-        {"Frame10", m.Frame10}, {"Frame9", m.Frame9},   {"FraPlanning", m.FraPlanning},
-        {"Image13", m.Image13}, {"List9", m.List9},
+        {"Label1", m.entryUi.Label1},
+        {"Frame1", m.entryUi.Frame1},
+        {"Frame2", m.entryUi.Frame2},
+        {"Label25", m.entryUi.Label25},
+        {"Label26", m.entryUi.Label26},
+        {"Label3", m.entryUi.Label3},
+        {"Check1", m.entryUi.Check1},
+        {"List1", m.entryUi.List1},
+        {"Frame3", m.clubsUi.Frame3},
+        {"Image2", m.clubsUi.Image2},
+        {"Image3", m.clubsUi.Image3},
+        {"Image12", m.clubsUi.Image12},
+        {"Frame10", m.clubsUi.Frame10},
+        {"Frame9", m.clubsUi.Frame9},
+        {"FraPlanning", m.clubsUi.FraPlanning},
+        {"Image13", m.clubsUi.Image13},
+        {"List9", m.clubsUi.List9},
     };
     if (!match.hasMatch()) {
         auto it = singles.find(base);
         return it == singles.end() ? nullptr : it->second;
     }
     const std::map<QString, std::function<forms::Control*()>> arrays = {
-        {"Nm", [&] { return m.Nm.at(k); }},           {"InfoM", [&] { return m.InfoM.at(k); }},
-        {"T1", [&] { return m.T1.at(k); }},           {"R1", [&] { return m.R1.at(k); }},
-        {"T2", [&] { return m.T2.at(k); }},           {"R2", [&] { return m.R2.at(k); }},
-        {"CR1", [&] { return m.CR1.at(k); }},         {"CR2", [&] { return m.CR2.at(k); }},
-        {"CJ1", [&] { return m.CJ1.at(k); }},         {"CJ2", [&] { return m.CJ2.at(k); }},
-        {"Label27", [&] { return m.Label27.at(k); }}, {"LabMois", [&] { return m.LabMois.at(k); }},
-        {"Label2", [&] { return m.Label2.at(k); }},   {"Label11", [&] { return m.Label11.at(k); }},
-        {"ImBlas", [&] { return m.ImBlas.at(k); }},   {"Label29", [&] { return m.Label29.at(k); }},
-        {"Pic", [&] { return m.Pic.at(k); }},         {"LabVic", [&] { return m.LabVic.at(k); }},
-        {"LabNUL", [&] { return m.LabNUL.at(k); }},   {"LabDEF", [&] { return m.LabDEF.at(k); }},
-        {"ShaRes", [&] { return m.ShaRes.at(k); }},   {"T1P", [&] { return m.T1P.at(k); }},
-        {"CR1P", [&] { return m.CR1P.at(k); }},       {"CJ1P", [&] { return m.CJ1P.at(k); }},
-        {"NmP", [&] { return m.NmP.at(k); }},         {"R1P", [&] { return m.R1P.at(k); }},
-        {"R2P", [&] { return m.R2P.at(k); }},         {"T2P", [&] { return m.T2P.at(k); }},
-        {"CJ2P", [&] { return m.CJ2P.at(k); }},       {"CR2P", [&] { return m.CR2P.at(k); }},
-        {"InfoMP", [&] { return m.InfoMP.at(k); }},
+        {"Nm", [&] { return m.entryUi.Nm.at(k); }},
+        {"InfoM", [&] { return m.entryUi.InfoM.at(k); }},
+        {"T1", [&] { return m.entryUi.T1.at(k); }},
+        {"R1", [&] { return m.entryUi.R1.at(k); }},
+        {"T2", [&] { return m.entryUi.T2.at(k); }},
+        {"R2", [&] { return m.entryUi.R2.at(k); }},
+        {"CR1", [&] { return m.entryUi.CR1.at(k); }},
+        {"CR2", [&] { return m.entryUi.CR2.at(k); }},
+        {"CJ1", [&] { return m.entryUi.CJ1.at(k); }},
+        {"CJ2", [&] { return m.entryUi.CJ2.at(k); }},
+        {"Label27", [&] { return m.entryUi.Label27.at(k); }},
+        {"LabMois", [&] { return m.entryUi.LabMois.at(k); }},
+        {"Label2", [&] { return m.entryUi.Label2.at(k); }},
+        {"Label11", [&] { return m.clubsUi.Label11.at(k); }},
+        {"ImBlas", [&] { return m.clubsUi.ImBlas.at(k); }},
+        {"Label29", [&] { return m.clubsUi.Label29.at(k); }},
+        {"Pic", [&] { return m.clubsUi.Pic.at(k); }},
+        {"LabVic", [&] { return m.clubsUi.LabVic.at(k); }},
+        {"LabNUL", [&] { return m.clubsUi.LabNUL.at(k); }},
+        {"LabDEF", [&] { return m.clubsUi.LabDEF.at(k); }},
+        {"ShaRes", [&] { return m.clubsUi.ShaRes.at(k); }},
+        {"T1P", [&] { return m.clubsUi.T1P.at(k); }},
+        {"CR1P", [&] { return m.clubsUi.CR1P.at(k); }},
+        {"CJ1P", [&] { return m.clubsUi.CJ1P.at(k); }},
+        {"NmP", [&] { return m.clubsUi.NmP.at(k); }},
+        {"R1P", [&] { return m.clubsUi.R1P.at(k); }},
+        {"R2P", [&] { return m.clubsUi.R2P.at(k); }},
+        {"T2P", [&] { return m.clubsUi.T2P.at(k); }},
+        {"CJ2P", [&] { return m.clubsUi.CJ2P.at(k); }},
+        {"CR2P", [&] { return m.clubsUi.CR2P.at(k); }},
+        {"InfoMP", [&] { return m.clubsUi.InfoMP.at(k); }},
     };
     auto it = arrays.find(base);
     return it == arrays.end() ? nullptr : it->second();
@@ -192,68 +220,68 @@ void TstDesignEntryClubs::controls() {
 
 void TstDesignEntryClubs::entryRowStacking() {
     // Children are painted in stacking order: later ones lie above.
-    const QObjectList order = m_->Frame1->children();
+    const QObjectList order = m_->entryUi.Frame1->children();
     auto pos = [&](forms::Control* c) { return order.indexOf(c->widget()); };
-    QVERIFY(pos(m_->CR1.at(0)) > pos(m_->T1.at(0)));
-    QVERIFY(pos(m_->CJ1.at(0)) > pos(m_->CR1.at(0)));
-    QVERIFY(pos(m_->CJ2.at(0)) > pos(m_->CR2.at(0)));
-    QVERIFY(pos(m_->CR2.at(0)) > pos(m_->T2.at(0)));
-    QVERIFY(pos(m_->R1.at(0)) > pos(m_->T1.at(0)));
-    QVERIFY(pos(m_->R2.at(0)) > pos(m_->T2.at(0)));
+    QVERIFY(pos(m_->entryUi.CR1.at(0)) > pos(m_->entryUi.T1.at(0)));
+    QVERIFY(pos(m_->entryUi.CJ1.at(0)) > pos(m_->entryUi.CR1.at(0)));
+    QVERIFY(pos(m_->entryUi.CJ2.at(0)) > pos(m_->entryUi.CR2.at(0)));
+    QVERIFY(pos(m_->entryUi.CR2.at(0)) > pos(m_->entryUi.T2.at(0)));
+    QVERIFY(pos(m_->entryUi.R1.at(0)) > pos(m_->entryUi.T1.at(0)));
+    QVERIFY(pos(m_->entryUi.R2.at(0)) > pos(m_->entryUi.T2.at(0)));
 
-    const QObjectList sheet = m_->FraPlanning->children();
+    const QObjectList sheet = m_->clubsUi.FraPlanning->children();
     auto at = [&](forms::Control* c) { return sheet.indexOf(c->widget()); };
-    QVERIFY(at(m_->CR1P.at(0)) > at(m_->T1P.at(0)));
-    QVERIFY(at(m_->CJ2P.at(0)) > at(m_->T2P.at(0)));
+    QVERIFY(at(m_->clubsUi.CR1P.at(0)) > at(m_->clubsUi.T1P.at(0)));
+    QVERIFY(at(m_->clubsUi.CJ2P.at(0)) > at(m_->clubsUi.T2P.at(0)));
 }
 
 void TstDesignEntryClubs::entryBoxesAndHeads() {
-    QVERIFY(m_->T1(0).Locked());
-    QVERIFY(m_->T2(0).Locked());
-    QVERIFY(!m_->R1(0).Locked());
-    QVERIFY(!m_->CJ1(0).Locked());
-    QCOMPARE(m_->T1(0).Alignment(), forms::Align::Right);
-    QCOMPARE(m_->T2(0).Alignment(), forms::Align::Left);
-    QCOMPARE(m_->R2(0).Alignment(), forms::Align::Center);
-    QCOMPARE(m_->CR2(0).Alignment(), forms::Align::Center);
-    QCOMPARE(m_->InfoM(0).Font().size, 9.75);
-    QVERIFY(m_->InfoM(0).Font().italic);
-    QVERIFY(m_->Label1->Font().bold);
-    QCOMPARE(m_->Label1->Alignment(), forms::Align::Center);
-    QCOMPARE(m_->Label27(0).Caption(), QStringLiteral("Domicile"));
-    QCOMPARE(m_->Label27(0).Left(), 15);
-    QVERIFY(!m_->Label27(0).Visible());
-    QVERIFY(!m_->List1->Visible());
-    QCOMPARE(m_->Check1->Caption(), QStringLiteral("Verrouillé"));
-    QCOMPARE(m_->Check1->Value(), 0);
-    QVERIFY(!m_->Check1->Visible());
-    QCOMPARE(m_->Check1->Left(), 3270);
-    QCOMPARE(m_->Check1->Top(), 2235);
-    QVERIFY(m_->Label2(3).Font().bold);
-    QCOMPARE(m_->Label2(3).frameShape(), QFrame::Box);
-    QCOMPARE(m_->Label2(3).Top(), 1440);
+    QVERIFY(m_->entryUi.T1(0).Locked());
+    QVERIFY(m_->entryUi.T2(0).Locked());
+    QVERIFY(!m_->entryUi.R1(0).Locked());
+    QVERIFY(!m_->entryUi.CJ1(0).Locked());
+    QCOMPARE(m_->entryUi.T1(0).Alignment(), forms::Align::Right);
+    QCOMPARE(m_->entryUi.T2(0).Alignment(), forms::Align::Left);
+    QCOMPARE(m_->entryUi.R2(0).Alignment(), forms::Align::Center);
+    QCOMPARE(m_->entryUi.CR2(0).Alignment(), forms::Align::Center);
+    QCOMPARE(m_->entryUi.InfoM(0).Font().size, 9.75);
+    QVERIFY(m_->entryUi.InfoM(0).Font().italic);
+    QVERIFY(m_->entryUi.Label1->Font().bold);
+    QCOMPARE(m_->entryUi.Label1->Alignment(), forms::Align::Center);
+    QCOMPARE(m_->entryUi.Label27(0).Caption(), QStringLiteral("Domicile"));
+    QCOMPARE(m_->entryUi.Label27(0).Left(), 15);
+    QVERIFY(!m_->entryUi.Label27(0).Visible());
+    QVERIFY(!m_->entryUi.List1->Visible());
+    QCOMPARE(m_->entryUi.Check1->Caption(), QStringLiteral("Verrouillé"));
+    QCOMPARE(m_->entryUi.Check1->Value(), 0);
+    QVERIFY(!m_->entryUi.Check1->Visible());
+    QCOMPARE(m_->entryUi.Check1->Left(), 3270);
+    QCOMPARE(m_->entryUi.Check1->Top(), 2235);
+    QVERIFY(m_->entryUi.Label2(3).Font().bold);
+    QCOMPARE(m_->entryUi.Label2(3).frameShape(), QFrame::Box);
+    QCOMPARE(m_->entryUi.Label2(3).Top(), 1440);
 }
 
 void TstDesignEntryClubs::runTimeElementsNotDesigned() {
     // The start-up and the first opening of the sheet make these.
-    QCOMPARE(m_->T1.Count(), 1);
-    QCOMPARE(m_->CJ2.Count(), 1);
-    QCOMPARE(m_->LabMois.Count(), 1);
-    QCOMPARE(m_->T2P.Count(), 1);
-    QCOMPARE(m_->ShaRes.Count(), 1);
-    QCOMPARE(m_->Label2.Count(), 6);
-    QCOMPARE(m_->Pic.Count(), 5);
-    QCOMPARE(m_->ImBlas.Count(), 20);
-    QCOMPARE(m_->List9->ListCount(), 0);
+    QCOMPARE(m_->entryUi.T1.Count(), 1);
+    QCOMPARE(m_->entryUi.CJ2.Count(), 1);
+    QCOMPARE(m_->entryUi.LabMois.Count(), 1);
+    QCOMPARE(m_->clubsUi.T2P.Count(), 1);
+    QCOMPARE(m_->clubsUi.ShaRes.Count(), 1);
+    QCOMPARE(m_->entryUi.Label2.Count(), 6);
+    QCOMPARE(m_->clubsUi.Pic.Count(), 5);
+    QCOMPARE(m_->clubsUi.ImBlas.Count(), 20);
+    QCOMPARE(m_->clubsUi.List9->ListCount(), 0);
     // A run-time copy keeps the design of element 0.
-    forms::TextBox& copy = m_->CJ1.Load(5);
+    forms::TextBox& copy = m_->entryUi.CJ1.Load(5);
     QCOMPARE(copy.BackColor(), forms::Bgr(0x00FFFF));
     QCOMPARE(copy.Alignment(), forms::Align::Center);
-    QCOMPARE(copy.widget()->parentWidget(), m_->Frame1);
+    QCOMPARE(copy.widget()->parentWidget(), m_->entryUi.Frame1);
 }
 
 void TstDesignEntryClubs::summaryLabelsFitTheirText() {
-    forms::Label& wins = m_->Label11(2);
+    forms::Label& wins = m_->clubsUi.Label11(2);
     QVERIFY(wins.AutoSize());
     const int before = wins.Width();
     QVERIFY(before > 0);
@@ -268,21 +296,21 @@ void TstDesignEntryClubs::summaryLabelsFitTheirText() {
     wins.SetCaption(QStringLiteral("Matches Gagnés:"));
     QCOMPARE(wins.Width(), before);
     // The designed boxes stay as designed.
-    QVERIFY(!m_->Label11(5).AutoSize());
-    QCOMPARE(m_->Label11(5).Alignment(), forms::Align::Center);
-    QCOMPARE(m_->Label11(5).Font().size, 13.5);
+    QVERIFY(!m_->clubsUi.Label11(5).AutoSize());
+    QCOMPARE(m_->clubsUi.Label11(5).Alignment(), forms::Align::Center);
+    QCOMPARE(m_->clubsUi.Label11(5).Font().size, 13.5);
 }
 
 void TstDesignEntryClubs::crestStrip() {
-    QVERIFY(m_->Timer2);
-    QCOMPARE(m_->Timer2->Interval(), 15);
-    QVERIFY(!m_->Timer2->Enabled());
-    QCOMPARE(m_->Frame9->widget()->parentWidget(), m_->Frame10);
-    QCOMPARE(m_->Frame9->Height(), 1500);
-    QCOMPARE(m_->Frame9->BackColor(), forms::colors::White);
+    QVERIFY(m_->clubsUi.Timer2);
+    QCOMPARE(m_->clubsUi.Timer2->Interval(), 15);
+    QVERIFY(!m_->clubsUi.Timer2->Enabled());
+    QCOMPARE(m_->clubsUi.Frame9->widget()->parentWidget(), m_->clubsUi.Frame10);
+    QCOMPARE(m_->clubsUi.Frame9->Height(), 1500);
+    QCOMPARE(m_->clubsUi.Frame9->BackColor(), forms::colors::White);
     for (int k = 0; k < 20; ++k) {
-        const forms::Image& crest = m_->ImBlas(k);
-        QCOMPARE(crest.widget()->parentWidget(), m_->Frame9);
+        const forms::Image& crest = m_->clubsUi.ImBlas(k);
+        QCOMPARE(crest.widget()->parentWidget(), m_->clubsUi.Frame9);
         QVERIFY2(!crest.Picture().isNull(), qPrintable(QString::number(k)));
         // Crests of every height sit within the strip's height.
         QVERIFY(crest.Top() >= -15 && crest.Top() <= 420);
@@ -290,7 +318,7 @@ void TstDesignEntryClubs::crestStrip() {
         // By club index: the summary box and the graph borrow them so.
         QCOMPARE(crest.Picture().toImage(), app::crestPicture(k).toImage());
     }
-    QVERIFY(!m_->Image2->Picture().isNull());
+    QVERIFY(!m_->clubsUi.Image2->Picture().isNull());
 }
 
 void TstDesignEntryClubs::handPointer_data() {
@@ -315,24 +343,24 @@ void TstDesignEntryClubs::panelsShownInTurn() {
     };
     m_->show();
     const QImage plain = m_->grab().toImage();
-    QCOMPARE(colourAt(plain, m_->LabMois.at(0), 2, 2), forms::Bgr(0x311B09));
-    QCOMPARE(colourAt(plain, m_->CJ1.at(0), 3, 9), forms::Bgr(0x00FFFF));
-    QCOMPARE(colourAt(plain, m_->CR2.at(0), 8, 9), forms::Bgr(0x0000FF));
+    QCOMPARE(colourAt(plain, m_->entryUi.LabMois.at(0), 2, 2), forms::Bgr(0x311B09));
+    QCOMPARE(colourAt(plain, m_->entryUi.CJ1.at(0), 3, 9), forms::Bgr(0x00FFFF));
+    QCOMPARE(colourAt(plain, m_->entryUi.CR2.at(0), 8, 9), forms::Bgr(0x0000FF));
 
     // The sheet lies over the whole window once brought to the front.
-    m_->FraPlanning->SetVisible(true);
-    m_->FraPlanning->ZOrder();
+    m_->clubsUi.FraPlanning->SetVisible(true);
+    m_->clubsUi.FraPlanning->ZOrder();
     const QImage sheet = m_->grab().toImage();
-    QCOMPARE(colourAt(sheet, m_->Label29.at(5), 5, 5), forms::Bgr(0xC0C0FF));
-    QCOMPARE(colourAt(sheet, m_->Label29.at(6), 5, 5), forms::Bgr(0xC0FFFF));
-    QCOMPARE(colourAt(sheet, m_->FraPlanning, 10300 / 15, 500 / 15), forms::colors::White);
+    QCOMPARE(colourAt(sheet, m_->clubsUi.Label29.at(5), 5, 5), forms::Bgr(0xC0C0FF));
+    QCOMPARE(colourAt(sheet, m_->clubsUi.Label29.at(6), 5, 5), forms::Bgr(0xC0FFFF));
+    QCOMPARE(colourAt(sheet, m_->clubsUi.FraPlanning, 10300 / 15, 500 / 15), forms::colors::White);
 
     const QString out = qEnvironmentVariable("DESIGN_PNG_DIR");
     if (!out.isEmpty()) {
         plain.save(out + QStringLiteral("/main.png"));
         sheet.save(out + QStringLiteral("/sheet.png"));
     }
-    m_->FraPlanning->SetVisible(false);
+    m_->clubsUi.FraPlanning->SetVisible(false);
 }
 
 QTEST_MAIN(TstDesignEntryClubs)

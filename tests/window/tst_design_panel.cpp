@@ -8,62 +8,68 @@
 
 #include "app/Pictures.h"
 #include "app/Splach.h"
+#include "state/AppControls.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 #include "support/TestProgram.h"
 
 namespace {
 
 forms::Control* controlNamed(Main& m, const QString& name) {
     const std::map<QString, forms::Control*> controls = {
-        {"Label8", m.Label8},
-        {"Image6", m.Image6},
-        {"Frame5", m.Frame5},
-        {"Shape1", m.Shape1},
-        {"Label14", m.Label14},
-        {"LabMaj", m.LabMaj},
-        {"Frame6", m.Frame6},
-        {"Label15(0)", &m.Label15(0)},
-        {"Label15(1)", &m.Label15(1)},
-        {"Label15(2)", &m.Label15(2)},
-        {"Label21", m.Label21},
-        {"Text1", m.Text1},
-        {"List7", m.List7},
-        {"Combo1", m.Combo1},
-        {"Text3(1)", &m.Text3(1)},
-        {"MDP", m.MDP},
-        {"Pseudo", m.Pseudo},
-        {"Label17(0)", &m.Label17(0)},
-        {"Label17(2)", &m.Label17(2)},
-        {"Shape2", m.Shape2},
-        {"Text2", m.Text2},
-        {"Label16", m.Label16},
-        {"List8", m.List8},
-        {"FraDon", m.FraDon},
-        {"Label20(0)", &m.Label20(0)},
-        {"Label20(2)", &m.Label20(2)},
-        {"Label18", m.Label18},
-        {"Shape7(0)", &m.Shape7(0)},
-        {"Label22(0)", &m.Label22(0)},
-        {"Image18(0)", &m.Image18(0)},
-        {"List5", m.List5},
-        {"FraAP", m.FraAP},
-        {"Label24(0)", &m.Label24(0)},
-        {"Label24(2)", &m.Label24(2)},
-        {"Label24(5)", &m.Label24(5)},
-        {"Label24(6)", &m.Label24(6)},
-        {"Image8", m.Image8},
-        {"FraCon", m.FraCon},
-        {"Check4", m.Check4},
-        {"Check5", m.Check5},
-        {"Check6", m.Check6},
-        {"LabEQPref", m.LabEQPref},
-        {"List6", m.List6},
-        {"Image9", m.Image9},
-        {"Frame1", m.Frame1},
-        {"Frame2", m.Frame2},
-        {"Frame7", m.Frame7},
-        {"Frame10", m.Frame10},
+        {"Label8", m.appUi.Label8},
+        {"Image6", m.appUi.Image6},
+        {"Frame5", m.panelUi.Frame5},
+        {"Shape1", m.panelUi.Shape1},
+        {"Label14", m.panelUi.Label14},
+        {"LabMaj", m.panelUi.LabMaj},
+        {"Frame6", m.panelUi.Frame6},
+        {"Label15(0)", &m.panelUi.Label15(0)},
+        {"Label15(1)", &m.panelUi.Label15(1)},
+        {"Label15(2)", &m.panelUi.Label15(2)},
+        {"Label21", m.panelUi.Label21},
+        {"Text1", m.panelUi.Text1},
+        {"List7", m.panelUi.List7},
+        {"Combo1", m.panelUi.Combo1},
+        {"Text3(1)", &m.panelUi.Text3(1)},
+        {"MDP", m.panelUi.MDP},
+        {"Pseudo", m.panelUi.Pseudo},
+        {"Label17(0)", &m.panelUi.Label17(0)},
+        {"Label17(2)", &m.panelUi.Label17(2)},
+        {"Shape2", m.panelUi.Shape2},
+        {"Text2", m.panelUi.Text2},
+        {"Label16", m.panelUi.Label16},
+        {"List8", m.panelUi.List8},
+        {"FraDon", m.panelUi.FraDon},
+        {"Label20(0)", &m.panelUi.Label20(0)},
+        {"Label20(2)", &m.panelUi.Label20(2)},
+        {"Label18", m.panelUi.Label18},
+        {"Shape7(0)", &m.panelUi.Shape7(0)},
+        {"Label22(0)", &m.panelUi.Label22(0)},
+        {"Image18(0)", &m.panelUi.Image18(0)},
+        {"List5", m.panelUi.List5},
+        {"FraAP", m.panelUi.FraAP},
+        {"Label24(0)", &m.panelUi.Label24(0)},
+        {"Label24(2)", &m.panelUi.Label24(2)},
+        {"Label24(5)", &m.panelUi.Label24(5)},
+        {"Label24(6)", &m.panelUi.Label24(6)},
+        {"Image8", m.panelUi.Image8},
+        {"FraCon", m.panelUi.FraCon},
+        {"Check4", m.panelUi.Check4},
+        {"Check5", m.panelUi.Check5},
+        {"Check6", m.panelUi.Check6},
+        {"LabEQPref", m.panelUi.LabEQPref},
+        {"List6", m.panelUi.List6},
+        {"Image9", m.panelUi.Image9},
+        {"Frame1", m.entryUi.Frame1},
+        {"Frame2", m.entryUi.Frame2},
+        {"Frame7", m.standingsUi.Frame7},
+        {"Frame10", m.clubsUi.Frame10},
     };
-    if (name.startsWith(QLatin1String("BtN("))) return &m.BtN(name.mid(4).chopped(1).toInt());
+    if (name.startsWith(QLatin1String("BtN(")))
+        return &m.panelUi.BtN(name.mid(4).chopped(1).toInt());
     const auto it = controls.find(name);
     return it == controls.end() ? nullptr : it->second;
 }
@@ -72,10 +78,10 @@ QWidget* containerNamed(Main& m, const QString& name) {
     if (name == QLatin1String("window")) return &m;
     forms::Control* c = controlNamed(m, name);
     if (c) return c->widget();
-    const std::map<QString, QWidget*> others = {{"Frame8", m.Frame8},
-                                                {"Frame4", m.Frame4},
-                                                {"FraPlus", m.FraPlus},
-                                                {"FraPlanning", m.FraPlanning}};
+    const std::map<QString, QWidget*> others = {{"Frame8", m.standingsUi.Frame8},
+                                                {"Frame4", m.standingsUi.Frame4},
+                                                {"FraPlus", m.standingsUi.FraPlus},
+                                                {"FraPlanning", m.clubsUi.FraPlanning}};
     const auto it = others.find(name);
     return it == others.end() ? nullptr : it->second;
 }
@@ -196,9 +202,9 @@ void TstDesignPanel::buttons() {
 
     testing::TestProgram p;
     Main& m = p.window();
-    QCOMPARE(m.BtN.Count(), 40);
-    QVERIFY(m.BtN.exists(index));
-    forms::Label& b = m.BtN(index);
+    QCOMPARE(m.panelUi.BtN.Count(), 40);
+    QVERIFY(m.panelUi.BtN.exists(index));
+    forms::Label& b = m.panelUi.BtN(index);
     QCOMPARE(b.Index, index);
     QCOMPARE(b.Caption(), caption);
     QCOMPARE(b.widget()->parentWidget(), containerNamed(m, container));
@@ -378,58 +384,58 @@ void TstDesignPanel::stacking() {
 void TstDesignPanel::handCursors() {
     testing::TestProgram p;
     Main& m = p.window();
-    QVERIFY(hasHandCursor(&m.Image18(0)));
-    QVERIFY(hasHandCursor(m.Image10));
-    QVERIFY(hasHandCursor(&m.Label24(5)));
-    QVERIFY(hasHandCursor(&m.Label24(3)));
-    QVERIFY(!hasHandCursor(&m.Label24(4)));
+    QVERIFY(hasHandCursor(&m.panelUi.Image18(0)));
+    QVERIFY(hasHandCursor(m.panelUi.Image10));
+    QVERIFY(hasHandCursor(&m.panelUi.Label24(5)));
+    QVERIFY(hasHandCursor(&m.panelUi.Label24(3)));
+    QVERIFY(!hasHandCursor(&m.panelUi.Label24(4)));
 }
 
 void TstDesignPanel::passwordAndVersionBoxes() {
     testing::TestProgram p;
     Main& m = p.window();
-    QCOMPARE(m.MDP->echoMode(), QLineEdit::Password);
-    QCOMPARE(m.Pseudo->echoMode(), QLineEdit::Normal);
-    QCOMPARE(m.MDP->Alignment(), forms::Align::Center);
-    QVERIFY(m.Text2->Locked());
-    QVERIFY(!m.Text1->Locked());
-    QVERIFY(m.Combo1->isEditable());
-    QCOMPARE(m.Label15(2).Alignment(), forms::Align::Right);
+    QCOMPARE(m.panelUi.MDP->echoMode(), QLineEdit::Password);
+    QCOMPARE(m.panelUi.Pseudo->echoMode(), QLineEdit::Normal);
+    QCOMPARE(m.panelUi.MDP->Alignment(), forms::Align::Center);
+    QVERIFY(m.panelUi.Text2->Locked());
+    QVERIFY(!m.panelUi.Text1->Locked());
+    QVERIFY(m.panelUi.Combo1->isEditable());
+    QCOMPARE(m.panelUi.Label15(2).Alignment(), forms::Align::Right);
     // "Version" is sized to its text, so it shows whole.
-    forms::Label& version = m.Label17(2);
+    forms::Label& version = m.panelUi.Label17(2);
     QCOMPARE(version.Caption(), QStringLiteral("Version"));
     QCOMPARE(QPoint(version.Left(), version.Top()), QPoint(510, 2295));
     QVERIFY(forms::toPixels(version.Width()) >=
             version.fontMetrics().horizontalAdvance(version.Caption()));
-    QCOMPARE(m.Shape2->FillColor(), forms::Bgr(0xC0FFFF));
-    QCOMPARE(m.Shape1->FillColor(), forms::Bgr(0x80FFFF));
-    QCOMPARE(m.Shape1->Kind(), forms::ShapeKind::RoundedRectangle);
+    QCOMPARE(m.panelUi.Shape2->FillColor(), forms::Bgr(0xC0FFFF));
+    QCOMPARE(m.panelUi.Shape1->FillColor(), forms::Bgr(0x80FFFF));
+    QCOMPARE(m.panelUi.Shape1->Kind(), forms::ShapeKind::RoundedRectangle);
 }
 
 void TstDesignPanel::donorsTicker() {
     testing::TestProgram p;
     Main& m = p.window();
-    QCOMPARE(m.Timer1->Interval(), 800);
-    QVERIFY(!m.Timer1->Enabled());
-    QVERIFY(!m.List5->Sorted());
-    QCOMPARE(m.List5->ListCount(), 0);
-    QCOMPARE(m.List5->Tag, QString());
-    QCOMPARE(m.Shape7(0).FillColor(), forms::Bgr(0xC0FFFF));
-    QVERIFY(!m.Image18(0).Picture().isNull());
+    QCOMPARE(m.panelUi.Timer1->Interval(), 800);
+    QVERIFY(!m.panelUi.Timer1->Enabled());
+    QVERIFY(!m.panelUi.List5->Sorted());
+    QCOMPARE(m.panelUi.List5->ListCount(), 0);
+    QCOMPARE(m.panelUi.List5->Tag, QString());
+    QCOMPARE(m.panelUi.Shape7(0).FillColor(), forms::Bgr(0xC0FFFF));
+    QVERIFY(!m.panelUi.Image18(0).Picture().isNull());
 }
 
 void TstDesignPanel::aboutCredit() {
     testing::TestProgram p;
     Main& m = p.window();
-    QCOMPARE(m.Label24(2).Caption(),
+    QCOMPARE(m.panelUi.Label24(2).Caption(),
              QStringLiteral("Logiciel complètement Gratuit (même si vous pouvez faire un don dans "
                             "le module ''Partenaires et Donateurs'')  élaboré par:"));
-    QCOMPARE(m.Label24(4).Caption(),
+    QCOMPARE(m.panelUi.Label24(4).Caption(),
              QStringLiteral("Remerciements à l'équipe dévouée qui m'aide à faire les mises à jour "
                             "les soirs de matches. (à laquelle vous pouvez participer en me "
                             "contactant ici...)"));
-    QCOMPARE(m.Label24(1).Caption(), QStringLiteral("Aout 2023 --> Mai 2024."));
-    QCOMPARE(m.Label24(5).Alignment(), forms::Align::Center);
+    QCOMPARE(m.panelUi.Label24(1).Caption(), QStringLiteral("Aout 2023 --> Mai 2024."));
+    QCOMPARE(m.panelUi.Label24(5).Alignment(), forms::Align::Center);
 }
 
 void TstDesignPanel::splash_data() {

@@ -5,20 +5,27 @@
 #include <functional>
 #include <map>
 
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
 #include "state/Main.h"
+#include "state/StandingsControls.h"
 #include "support/TestProgram.h"
 
 namespace {
 
 using Lookup = std::function<forms::Control*(Main&, int)>;
 
-#define SINGLE(name)                                                                  \
-    {                                                                                 \
-        QStringLiteral(#name), [](Main& m, int) -> forms::Control* { return m.name; } \
+#define SINGLE_IN(group, name)                                                              \
+    {                                                                                       \
+        QStringLiteral(#name), [](Main& m, int) -> forms::Control* { return m.group.name; } \
     }
-#define ARRAY(name)                                                                           \
-    {                                                                                         \
-        QStringLiteral(#name), [](Main& m, int k) -> forms::Control* { return m.name.at(k); } \
+#define SINGLE(name) SINGLE_IN(standingsUi, name)
+#define ENTRY(name) SINGLE_IN(entryUi, name)
+#define CLUBS(name) SINGLE_IN(clubsUi, name)
+#define ARRAY(name)                                                                    \
+    {                                                                                  \
+        QStringLiteral(#name),                                                         \
+            [](Main& m, int k) -> forms::Control* { return m.standingsUi.name.at(k); } \
     }
 
 const std::map<QString, Lookup>& lookups() {
@@ -29,8 +36,8 @@ const std::map<QString, Lookup>& lookups() {
         SINGLE(Frame12),    SINGLE(Frame8),  SINGLE(Image5),    SINGLE(List3),
         SINGLE(LabPosPoss), SINGLE(Frame4),  SINGLE(Label13),   SINGLE(Image4),
         SINGLE(Image7),     SINGLE(List4),   SINGLE(Picture2),  SINGLE(Check3),
-        SINGLE(FraPlus),    SINGLE(Text4),   SINGLE(Check2),    SINGLE(Frame1),
-        SINGLE(Frame2),     SINGLE(Frame3),  SINGLE(Frame10),   ARRAY(ImEvol),
+        SINGLE(FraPlus),    SINGLE(Text4),   SINGLE(Check2),    ENTRY(Frame1),
+        ENTRY(Frame2),      CLUBS(Frame3),   CLUBS(Frame10),    ARRAY(ImEvol),
         ARRAY(LabClass),    ARRAY(Tclass),   ARRAY(TPTS),       ARRAY(TDelta),
         ARRAY(TBP),         ARRAY(TBC),      ARRAY(MJ),         ARRAY(FP),
         ARRAY(Label4),      ARRAY(TBPD),     ARRAY(TBPE),       ARRAY(TBCD),
@@ -263,29 +270,29 @@ void TstDesignStandings::fonts() {
 void TstDesignStandings::formDotsAndLegend() {
     testing::TestProgram p;
     Main& m = p.window();
-    QCOMPARE(m.ShaFormeex(0).FillColor(), forms::Bgr(0x00FF00));
-    QCOMPARE(m.ShaFormeex(1).FillColor(), forms::Bgr(0x8080FF));
-    QCOMPARE(m.ShaFormeex(2).FillColor(), forms::Bgr(0xF0F0F0));
-    QCOMPARE(m.LabFormeex(0).Caption(), QStringLiteral("G"));
-    QCOMPARE(m.LabFormeex(1).Caption(), QStringLiteral("P"));
-    QCOMPARE(m.LabFormeex(2).Caption(), QStringLiteral("N"));
+    QCOMPARE(m.standingsUi.ShaFormeex(0).FillColor(), forms::Bgr(0x00FF00));
+    QCOMPARE(m.standingsUi.ShaFormeex(1).FillColor(), forms::Bgr(0x8080FF));
+    QCOMPARE(m.standingsUi.ShaFormeex(2).FillColor(), forms::Bgr(0xF0F0F0));
+    QCOMPARE(m.standingsUi.LabFormeex(0).Caption(), QStringLiteral("G"));
+    QCOMPARE(m.standingsUi.LabFormeex(1).Caption(), QStringLiteral("P"));
+    QCOMPARE(m.standingsUi.LabFormeex(2).Caption(), QStringLiteral("N"));
     for (int k = 0; k <= 2; ++k) {
-        QVERIFY(m.ShaFormeex(k).Visible());
-        QCOMPARE(m.ShaFormeex(k).Kind(), forms::ShapeKind::Circle);
+        QVERIFY(m.standingsUi.ShaFormeex(k).Visible());
+        QCOMPARE(m.standingsUi.ShaFormeex(k).Kind(), forms::ShapeKind::Circle);
         // Each caption stands just right of its dot, above the first row of dots.
-        QCOMPARE(m.LabFormeex(k).Left(), m.ShaFormeex(k).Left() + 165);
-        QVERIFY(m.ShaFormeex(k).Top() + m.ShaFormeex(k).Height() <= 450);
+        QCOMPARE(m.standingsUi.LabFormeex(k).Left(), m.standingsUi.ShaFormeex(k).Left() + 165);
+        QVERIFY(m.standingsUi.ShaFormeex(k).Top() + m.standingsUi.ShaFormeex(k).Height() <= 450);
     }
     // Row 0's five dots are designed, the start-up makes the other 95.
-    QCOMPARE(m.ShaForme.Count(), 5);
+    QCOMPARE(m.standingsUi.ShaForme.Count(), 5);
     for (int j = 0; j < 5; ++j) {
-        QCOMPARE(m.ShaForme(j).Kind(), forms::ShapeKind::Circle);
-        QCOMPARE(m.ShaForme(j).Left(), 150 * j);
-        QVERIFY(!m.ShaForme(j).Visible());
+        QCOMPARE(m.standingsUi.ShaForme(j).Kind(), forms::ShapeKind::Circle);
+        QCOMPARE(m.standingsUi.ShaForme(j).Left(), 150 * j);
+        QVERIFY(!m.standingsUi.ShaForme(j).Visible());
     }
-    QCOMPARE(m.Shape3->Kind(), forms::ShapeKind::RoundedRectangle);
-    QCOMPARE(m.Shape3->FillColor(), forms::Bgr(0x80FFFF));
-    QCOMPARE(m.Shape3->widget()->parentWidget(), m.Frame11);
+    QCOMPARE(m.standingsUi.Shape3->Kind(), forms::ShapeKind::RoundedRectangle);
+    QCOMPARE(m.standingsUi.Shape3->FillColor(), forms::Bgr(0x80FFFF));
+    QCOMPARE(m.standingsUi.Shape3->widget()->parentWidget(), m.standingsUi.Frame11);
 }
 
 void TstDesignStandings::stacking_data() {
@@ -329,9 +336,9 @@ void TstDesignStandings::stacking() {
 void TstDesignStandings::matchDayButtonsCopyButtonOne() {
     testing::TestProgram p;
     Main& m = p.window();
-    QVERIFY(!m.Label10.exists(0));
-    forms::Label& two = m.Label10.Load(2);
-    forms::Label& one = m.Label10(1);
+    QVERIFY(!m.standingsUi.Label10.exists(0));
+    forms::Label& two = m.standingsUi.Label10.Load(2);
+    forms::Label& one = m.standingsUi.Label10(1);
     QCOMPARE(two.Index, 2);
     QCOMPARE(two.widget()->parentWidget(), one.widget()->parentWidget());
     QCOMPARE(QRect(two.Left(), two.Top(), two.Width(), two.Height()),
@@ -343,7 +350,7 @@ void TstDesignStandings::matchDayButtonsCopyButtonOne() {
     QCOMPARE(two.cursor().shape(), one.cursor().shape());
     QVERIFY(!two.Visible());
     // Arrays designed from element 0 still copy element 0.
-    forms::TextBox& cell = m.TBC.Load(1);
+    forms::TextBox& cell = m.standingsUi.TBC.Load(1);
     QCOMPARE(cell.BackColor(), forms::Bgr(0xC0E0FF));
     QVERIFY(cell.Locked());
 }
@@ -351,13 +358,13 @@ void TstDesignStandings::matchDayButtonsCopyButtonOne() {
 void TstDesignStandings::arrowPicturesAndCardsReport() {
     testing::TestProgram p;
     Main& m = p.window();
-    for (int k = 0; k <= 2; ++k) QVERIFY(!m.Image11(k).Picture().isNull());
+    for (int k = 0; k <= 2; ++k) QVERIFY(!m.standingsUi.Image11(k).Picture().isNull());
     // No arrow before the first computation.
-    QVERIFY(m.ImEvol(0).Picture().isNull());
-    QCOMPARE(m.Text4->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(m.List2->Sorted(), true);
-    QCOMPARE(m.List3->Sorted(), true);
-    QCOMPARE(m.List4->Sorted(), false);
+    QVERIFY(m.standingsUi.ImEvol(0).Picture().isNull());
+    QCOMPARE(m.standingsUi.Text4->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(m.standingsUi.List2->Sorted(), true);
+    QCOMPARE(m.standingsUi.List3->Sorted(), true);
+    QCOMPARE(m.standingsUi.List4->Sorted(), false);
 }
 
 QTEST_MAIN(TstDesignStandings)

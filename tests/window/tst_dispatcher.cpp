@@ -3,6 +3,10 @@
 
 #include "app/Constants.h"
 #include "panel/Dispatcher.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 #include "support/TestProgram.h"
 
 using testing::TestProgram;
@@ -18,20 +22,20 @@ struct Steps {
 
 // Puts every control the common steps touch in the state they change.
 void prepare(Main& m) {
-    m.Frame5->SetVisible(true);
-    m.Label27(0).SetVisible(false);
-    m.Label27(1).SetVisible(false);
-    m.Label28->SetCaption(QStringLiteral("avis"));
-    m.Frame11->SetVisible(true);
-    m.Timer2->SetInterval(1000 * 1000 * 1000);  // a block that lets events run sees no tick
-    m.Timer2->SetEnabled(true);
-    m.Frame9->SetLeft(1000);
-    m.FraCon->SetVisible(true);
-    m.LinHor(0).SetTop(500);
-    m.LinHor(1).SetTop(750);
-    m.FraAP->SetVisible(true);
-    m.Label10(1).SetVisible(true);
-    for (int k = 2; k <= 5; ++k) m.Label10.Load(k).SetVisible(true);
+    m.panelUi.Frame5->SetVisible(true);
+    m.entryUi.Label27(0).SetVisible(false);
+    m.entryUi.Label27(1).SetVisible(false);
+    m.standingsUi.Label28->SetCaption(QStringLiteral("avis"));
+    m.standingsUi.Frame11->SetVisible(true);
+    m.clubsUi.Timer2->SetInterval(1000 * 1000 * 1000);  // a block that lets events run sees no tick
+    m.clubsUi.Timer2->SetEnabled(true);
+    m.clubsUi.Frame9->SetLeft(1000);
+    m.panelUi.FraCon->SetVisible(true);
+    m.standingsUi.LinHor(0).SetTop(500);
+    m.standingsUi.LinHor(1).SetTop(750);
+    m.panelUi.FraAP->SetVisible(true);
+    m.standingsUi.Label10(1).SetVisible(true);
+    for (int k = 2; k <= 5; ++k) m.standingsUi.Label10.Load(k).SetVisible(true);
 }
 
 }  // namespace
@@ -73,32 +77,35 @@ void TstDispatcher::commonSteps() {
     p.writeResults("[Texte]\r\nTexte=Nouvelles\r\n");
     Main& m = p.start();
     prepare(m);
-    if (index == 10) m.Label10(1).SetVisible(false);  // the block then goes on
-    const bool tenShown = m.Label10(1).Visible();
+    if (index == 10) m.standingsUi.Label10(1).SetVisible(false);  // the block then goes on
+    const bool tenShown = m.standingsUi.Label10(1).Visible();
 
     panel::BtN_Click(m, index);
 
     // The opening steps run for every index.
-    QVERIFY(!m.Frame5->Visible());
-    QVERIFY(m.Label27(0).Visible());
-    QVERIFY(m.Label27(1).Visible());
-    QCOMPARE(m.Label28->Caption(), QString());
-    QVERIFY(!m.Frame11->Visible());
-    QCOMPARE(m.Frame9->Left(), -30000);
+    QVERIFY(!m.panelUi.Frame5->Visible());
+    QVERIFY(m.entryUi.Label27(0).Visible());
+    QVERIFY(m.entryUi.Label27(1).Visible());
+    QCOMPARE(m.standingsUi.Label28->Caption(), QString());
+    QVERIFY(!m.standingsUi.Frame11->Visible());
+    QCOMPARE(m.clubsUi.Frame9->Left(), -30000);
 
-    QCOMPARE(!m.FraCon->Visible(), steps.panelsClosedAtThree);
-    QCOMPARE(m.LinHor(0).Top() == -1000 && m.LinHor(1).Top() == -1000, steps.rowLinesParked);
-    QCOMPARE(!m.FraAP->Visible(), steps.aboutClosed);
-    const bool gone = !m.Label10.exists(2) && !m.Label10.exists(5) && !m.Label10(1).Visible();
+    QCOMPARE(!m.panelUi.FraCon->Visible(), steps.panelsClosedAtThree);
+    QCOMPARE(m.standingsUi.LinHor(0).Top() == -1000 && m.standingsUi.LinHor(1).Top() == -1000,
+             steps.rowLinesParked);
+    QCOMPARE(!m.panelUi.FraAP->Visible(), steps.aboutClosed);
+    const bool gone = !m.standingsUi.Label10.exists(2) && !m.standingsUi.Label10.exists(5) &&
+                      !m.standingsUi.Label10(1).Visible();
     QCOMPARE(gone, steps.matchDayButtonsGone);
     // "Classement par Journée" builds the column; the others keep it as it was.
-    if (!steps.matchDayButtonsGone) QCOMPARE(m.Label10(1).Visible(), index == 10 || tenShown);
+    if (!steps.matchDayButtonsGone)
+        QCOMPARE(m.standingsUi.Label10(1).Visible(), index == 10 || tenShown);
 }
 
 void TstDispatcher::printsOneLandscapePage() {
     TestProgram p;
     Main& m = p.start();
-    QTest::mouseClick(&m.BtN(36), Qt::LeftButton);
+    QTest::mouseClick(&m.panelUi.BtN(36), Qt::LeftButton);
     QCOMPARE(p.printer->pages, 1);
     QFile pdf(p.printer->path());
     QVERIFY(pdf.open(QIODevice::ReadOnly));
@@ -139,7 +146,7 @@ void TstDispatcher::helpOpensHomePage() {
     p.writeFile(QStringLiteral("championnat.ini"),
                 "[Serveur]\r\nUrlServeur=http://127.0.0.1:8080/\r\n");
     Main& m = p.start();
-    QTest::mouseClick(&m.BtN(7), Qt::LeftButton);
+    QTest::mouseClick(&m.panelUi.BtN(7), Qt::LeftButton);
     QCOMPARE(p.shell.opened,
              QStringList{QStringLiteral("http://127.0.0.1:8080/Vexlo2024/index.php")});
 }
@@ -147,9 +154,9 @@ void TstDispatcher::helpOpensHomePage() {
 void TstDispatcher::quitSavesOptionsAndEnds() {
     TestProgram p;
     Main& m = p.start();
-    m.Check4->SetValue(1);
-    m.Pseudo->SetText(QStringLiteral("Zoé"));
-    QTest::mouseClick(&m.BtN(0), Qt::LeftButton);
+    m.panelUi.Check4->SetValue(1);
+    m.panelUi.Pseudo->SetText(QStringLiteral("Zoé"));
+    QTest::mouseClick(&m.panelUi.BtN(0), Qt::LeftButton);
     QCOMPARE(p.lifecycle.ends, 1);
     QVERIFY(!m.isVisible());
     QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
@@ -163,40 +170,41 @@ void TstDispatcher::quitSavesOptionsAndEnds() {
 void TstDispatcher::updateButtonGreyDuringItsLock() {
     TestProgram p;
     Main& m = p.start();
-    m.BtN(9).Tag = platform::dateText(platform::toDateValue(p.clock.now().addSecs(-30)));
-    QTest::mouseMove(&m.BtN(9));
-    QCOMPARE(m.BtN(9).BackColor(), forms::Bgr(0xC8C8C8));
-    QTest::mouseMove(m.Frame6->isVisible() ? static_cast<QWidget*>(m.Frame6) : &m, QPoint(5, 5));
-    QCOMPARE(m.BtN(9).BackColor(), forms::Bgr(0xC8C8C8));
+    m.panelUi.BtN(9).Tag = platform::dateText(platform::toDateValue(p.clock.now().addSecs(-30)));
+    QTest::mouseMove(&m.panelUi.BtN(9));
+    QCOMPARE(m.panelUi.BtN(9).BackColor(), forms::Bgr(0xC8C8C8));
+    QTest::mouseMove(m.panelUi.Frame6->isVisible() ? static_cast<QWidget*>(m.panelUi.Frame6) : &m,
+                     QPoint(5, 5));
+    QCOMPARE(m.panelUi.BtN(9).BackColor(), forms::Bgr(0xC8C8C8));
     p.clock.advance(31);  // 61 s after the request
-    QTest::mouseMove(&m.BtN(9), QPoint(3, 3));
-    QCOMPARE(m.BtN(9).BackColor(), forms::Bgr(0x808000));
+    QTest::mouseMove(&m.panelUi.BtN(9), QPoint(3, 3));
+    QCOMPARE(m.panelUi.BtN(9).BackColor(), forms::Bgr(0x808000));
     QTest::mouseMove(&m, QPoint(5, 5));
-    QCOMPARE(m.BtN(9).BackColor(), forms::Bgr(0x311B09));
+    QCOMPARE(m.panelUi.BtN(9).BackColor(), forms::Bgr(0x311B09));
 }
 
 void TstDispatcher::hoverPaintsOneButton() {
     TestProgram p;
     Main& m = p.start();
-    QTest::mouseMove(&m.BtN(20));
-    QCOMPARE(m.BtN(20).BackColor(), forms::Bgr(0x808000));
-    QTest::mouseMove(&m.BtN(27));
-    QCOMPARE(m.BtN(20).BackColor(), forms::Bgr(0x311B09));
-    QCOMPARE(m.BtN(27).BackColor(), forms::Bgr(0x808000));
+    QTest::mouseMove(&m.panelUi.BtN(20));
+    QCOMPARE(m.panelUi.BtN(20).BackColor(), forms::Bgr(0x808000));
+    QTest::mouseMove(&m.panelUi.BtN(27));
+    QCOMPARE(m.panelUi.BtN(20).BackColor(), forms::Bgr(0x311B09));
+    QCOMPARE(m.panelUi.BtN(27).BackColor(), forms::Bgr(0x808000));
     QTest::mouseMove(&m, QPoint(5, 5));
-    QCOMPARE(m.BtN(27).BackColor(), forms::Bgr(0x311B09));
+    QCOMPARE(m.panelUi.BtN(27).BackColor(), forms::Bgr(0x311B09));
 }
 
 void TstDispatcher::guardRefusesStandingsDuringLongWork() {
     TestProgram p;
     Main& m = p.start();
-    m.Frame5->SetVisible(true);
+    m.panelUi.Frame5->SetVisible(true);
     {
         Main::LongWork busy(m);
         panel::BtN_Click(m, 4);  // refused: not even the opening steps run
-        QVERIFY(m.Frame5->Visible());
+        QVERIFY(m.panelUi.Frame5->Visible());
         panel::BtN_Click(m, 7);  // not guarded
-        QVERIFY(!m.Frame5->Visible());
+        QVERIFY(!m.panelUi.Frame5->Visible());
     }
 }
 

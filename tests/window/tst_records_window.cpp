@@ -3,6 +3,8 @@
 #include <QtTest>
 
 #include "forms/Runtime.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 #include "support/TestProgram.h"
 
 using testing::TestProgram;
@@ -21,7 +23,7 @@ const QByteArray Results = "[Resultats]\r\n0100=B|1|2|4|1|0|0|P\r\n0105=C|||-|-|
 Main& started(TestProgram& p) {
     p.writeResults(Results);
     Main& m = p.start();
-    m.Frame8->SetVisible(true);  // the rankings menu holds the button
+    m.standingsUi.Frame8->SetVisible(true);  // the rankings menu holds the button
     return m;
 }
 
@@ -30,41 +32,43 @@ Main& started(TestProgram& p) {
 void TstRecordsWindow::recordsPanelToggles() {
     TestProgram p;
     Main& m = started(p);
-    m.Frame12->SetVisible(false);
-    QVERIFY(!m.FraPlus->Visible());
+    m.standingsUi.Frame12->SetVisible(false);
+    QVERIFY(!m.standingsUi.FraPlus->Visible());
 
-    QTest::mouseClick(&m.BtN(25), Qt::LeftButton);
-    QVERIFY(m.FraPlus->Visible());
-    QVERIFY(m.Frame12->Visible());
-    QVERIFY(m.LesPlus(0).Caption().endsWith(QStringLiteral(": 5 (4 à 1)")));
-    QVERIFY(m.LesPlus(0).Caption().startsWith(m.saison.NomEQU[1] + u'-' + m.saison.NomEQU[15]));
+    QTest::mouseClick(&m.panelUi.BtN(25), Qt::LeftButton);
+    QVERIFY(m.standingsUi.FraPlus->Visible());
+    QVERIFY(m.standingsUi.Frame12->Visible());
+    QVERIFY(m.standingsUi.LesPlus(0).Caption().endsWith(QStringLiteral(": 5 (4 à 1)")));
+    QVERIFY(m.standingsUi.LesPlus(0).Caption().startsWith(m.saison.NomEQU[1] + u'-' +
+                                                          m.saison.NomEQU[15]));
     QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
 
     // A second click closes it; the grid's title stays as it was.
-    m.Frame12->SetVisible(false);
-    const QString title = m.Label12->Caption();
-    QTest::mouseClick(&m.BtN(25), Qt::LeftButton);
-    QVERIFY(!m.FraPlus->Visible());
-    QVERIFY(m.Frame12->Visible());
-    QCOMPARE(m.Label12->Caption(), title);
+    m.standingsUi.Frame12->SetVisible(false);
+    const QString title = m.standingsUi.Label12->Caption();
+    QTest::mouseClick(&m.panelUi.BtN(25), Qt::LeftButton);
+    QVERIFY(!m.standingsUi.FraPlus->Visible());
+    QVERIFY(m.standingsUi.Frame12->Visible());
+    QCOMPARE(m.standingsUi.Label12->Caption(), title);
 
     // The panel's own "Fermer".
-    QTest::mouseClick(&m.BtN(25), Qt::LeftButton);
-    QVERIFY(m.FraPlus->Visible());
-    QTest::mouseClick(&m.BtN(24), Qt::LeftButton);
-    QVERIFY(!m.FraPlus->Visible());
+    QTest::mouseClick(&m.panelUi.BtN(25), Qt::LeftButton);
+    QVERIFY(m.standingsUi.FraPlus->Visible());
+    QTest::mouseClick(&m.panelUi.BtN(24), Qt::LeftButton);
+    QVERIFY(!m.standingsUi.FraPlus->Visible());
 }
 
 void TstRecordsWindow::cardsReportOpensAndCloses() {
     TestProgram p;
     Main& m = started(p);
-    QVERIFY(!m.Text4->Visible());
-    m.Text4->SetText(QStringLiteral("ancien"));
-    QTest::mouseClick(m.Label19, Qt::LeftButton);
-    QVERIFY(m.Text4->Visible());
-    QCOMPARE(m.Text4->Text(), QStringLiteral("Jour 01: Cj:2. CR:1\nCumul CJ 2\nCumul CR 1"));
-    QTest::mouseClick(m.Text4->viewport(), Qt::LeftButton);
-    QVERIFY(!m.Text4->Visible());
+    QVERIFY(!m.standingsUi.Text4->Visible());
+    m.standingsUi.Text4->SetText(QStringLiteral("ancien"));
+    QTest::mouseClick(m.standingsUi.Label19, Qt::LeftButton);
+    QVERIFY(m.standingsUi.Text4->Visible());
+    QCOMPARE(m.standingsUi.Text4->Text(),
+             QStringLiteral("Jour 01: Cj:2. CR:1\nCumul CJ 2\nCumul CR 1"));
+    QTest::mouseClick(m.standingsUi.Text4->viewport(), Qt::LeftButton);
+    QVERIFY(!m.standingsUi.Text4->Visible());
 }
 
 QTEST_MAIN(TstRecordsWindow)

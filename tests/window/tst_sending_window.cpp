@@ -14,6 +14,10 @@
 #include "panel/SendingCore.h"
 #include "panel/UpdateCore.h"
 #include "platform/Dates.h"
+#include "state/AppControls.h"
+#include "state/EntryControls.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 #include "support/TestProgram.h"
 
 using platform::MsgButtons;
@@ -41,13 +45,13 @@ Main& start(TestProgram& p, const QByteArray& results = {}) {
     return m;
 }
 
-void click(Main& m, int k) { QTest::mouseClick(&m.BtN(k), Qt::LeftButton); }
+void click(Main& m, int k) { QTest::mouseClick(&m.panelUi.BtN(k), Qt::LeftButton); }
 
 // The sending button shown, as the contributor mode shows it, and clicked.
 void openPanel(Main& m) {
-    m.BtN(ExpeFichier).SetVisible(true);
+    m.panelUi.BtN(ExpeFichier).SetVisible(true);
     click(m, ExpeFichier);
-    QVERIFY(m.Frame6->Visible());
+    QVERIFY(m.panelUi.Frame6->Visible());
 }
 
 QString stored(const Main& m, const QString& section, const QString& key) {
@@ -77,7 +81,7 @@ QStringList items(const forms::ListBox& list) {
 // The points shown on the standings row of a club.
 QString standingsPoints(Main& m, const QString& club) {
     for (int i = 0; i < 20; ++i)
-        if (m.Tclass(i).Text() == club) return m.TPTS(i).Text();
+        if (m.standingsUi.Tclass(i).Text() == club) return m.standingsUi.TPTS(i).Text();
     return Missing;
 }
 
@@ -162,28 +166,30 @@ void TstSendingWindow::openingFillsThePanel() {
                     "[BonMal]\r\nA=2\r\nC=-1\r\n[CV]\r\nCV=1.1\r\n[Texte]\r\nTexte=Journ\xe9"
                     "e report\xe9"
                     "e\r\n");
-    QVERIFY(m.Frame7->Visible());
+    QVERIFY(m.standingsUi.Frame7->Visible());
     for (int round = 0; round < 2; ++round) {
         openPanel(m);
-        QVERIFY(!m.Frame7->Visible());
-        QVERIFY(!m.Frame12->Visible());
-        QCOMPARE(m.LinHor(0).Width(), 3645);
-        QCOMPARE(m.LinHor(1).Width(), 3645);
-        QVERIFY(m.Frame5->Visible());
-        QVERIFY(!m.Label27(0).Visible() && !m.Label27(1).Visible());
-        QCOMPARE(items(*m.List7), (QStringList{m.saison.NomEQU[0] + QStringLiteral(": [2]"),
-                                               m.saison.NomEQU[2] + QStringLiteral(": [-1]")}));
+        QVERIFY(!m.standingsUi.Frame7->Visible());
+        QVERIFY(!m.standingsUi.Frame12->Visible());
+        QCOMPARE(m.standingsUi.LinHor(0).Width(), 3645);
+        QCOMPARE(m.standingsUi.LinHor(1).Width(), 3645);
+        QVERIFY(m.panelUi.Frame5->Visible());
+        QVERIFY(!m.entryUi.Label27(0).Visible() && !m.entryUi.Label27(1).Visible());
+        QCOMPARE(items(*m.panelUi.List7),
+                 (QStringList{m.saison.NomEQU[0] + QStringLiteral(": [2]"),
+                              m.saison.NomEQU[2] + QStringLiteral(": [-1]")}));
         // Each club once, however often the panel opens.
-        QCOMPARE(m.Combo1->ListCount(), 20);
-        for (int i = 0; i < 20; ++i) QCOMPARE(m.Combo1->List(i), m.saison.NomEQU[size_t(i)]);
-        QCOMPARE(m.Combo1->Text(), QString());
-        m.Combo1->setEditText(m.saison.NomEQU[3]);
+        QCOMPARE(m.panelUi.Combo1->ListCount(), 20);
+        for (int i = 0; i < 20; ++i)
+            QCOMPARE(m.panelUi.Combo1->List(i), m.saison.NomEQU[size_t(i)]);
+        QCOMPARE(m.panelUi.Combo1->Text(), QString());
+        m.panelUi.Combo1->setEditText(m.saison.NomEQU[3]);
         // The news text without its accents, in the box and the banner.
-        QCOMPARE(m.Text1->Text(), QStringLiteral("Journee reportee"));
-        QCOMPARE(m.Label14->Caption(), QStringLiteral("Journee reportee"));
-        QCOMPARE(m.Text2->Text(), QStringLiteral("1.1"));
-        QVERIFY(m.Text2->Locked());
-        QCOMPARE(m.Label16->Caption(), QStringLiteral("1.2"));
+        QCOMPARE(m.panelUi.Text1->Text(), QStringLiteral("Journee reportee"));
+        QCOMPARE(m.panelUi.Label14->Caption(), QStringLiteral("Journee reportee"));
+        QCOMPARE(m.panelUi.Text2->Text(), QStringLiteral("1.1"));
+        QVERIFY(m.panelUi.Text2->Locked());
+        QCOMPARE(m.panelUi.Label16->Caption(), QStringLiteral("1.2"));
         click(m, Fermer);
     }
 }
@@ -192,12 +198,12 @@ void TstSendingWindow::closingShowsTheMatchDay() {
     TestProgram p;
     Main& m = start(p);
     openPanel(m);
-    m.Label1->Tag = QStringLiteral("1");
+    m.entryUi.Label1->Tag = QStringLiteral("1");
     click(m, Fermer);
-    QVERIFY(!m.Frame6->Visible());
-    QVERIFY(m.Frame7->Visible());
-    QVERIFY(!m.Frame5->Visible());
-    QCOMPARE(m.Label1->Tag, currentMatchDay(p, m));
+    QVERIFY(!m.panelUi.Frame6->Visible());
+    QVERIFY(m.standingsUi.Frame7->Visible());
+    QVERIFY(!m.panelUi.Frame5->Visible());
+    QCOMPARE(m.entryUi.Label1->Tag, currentMatchDay(p, m));
 }
 
 void TstSendingWindow::sendingStopsWithoutCredentials_data() {
@@ -218,19 +224,19 @@ void TstSendingWindow::sendingStopsWithoutCredentials() {
     TestProgram p;
     Main& m = start(p, "[CV]\r\nCV=1.1\r\n");
     openPanel(m);
-    m.Pseudo->SetText(pseudo);
-    m.MDP->SetText(password);
-    m.Text1->SetText(QStringLiteral("Été à Noël"));
-    m.R1(0).SetText(QStringLiteral("2"));
-    m.R2(0).SetText(QStringLiteral("1"));
-    const QString key = m.Nm(0).Text();
-    m.Label10(1).SetVisible(true);  // the epilogue would hide it
+    m.panelUi.Pseudo->SetText(pseudo);
+    m.panelUi.MDP->SetText(password);
+    m.panelUi.Text1->SetText(QStringLiteral("Été à Noël"));
+    m.entryUi.R1(0).SetText(QStringLiteral("2"));
+    m.entryUi.R2(0).SetText(QStringLiteral("1"));
+    const QString key = m.entryUi.Nm(0).Text();
+    m.standingsUi.Label10(1).SetVisible(true);  // the epilogue would hide it
 
     click(m, Envoyer);
 
     // The grid was validated and saved.
     QVERIFY(stored(m, QStringLiteral("Resultats"), key).contains(QStringLiteral("|2|1|")));
-    QCOMPARE(m.Text1->Text(), QStringLiteral("Éte a Noel"));
+    QCOMPARE(m.panelUi.Text1->Text(), QStringLiteral("Éte a Noel"));
     QCOMPARE(p.dialogs.shown.size(), 1);
     QCOMPARE(p.dialogs.shown[0].prompt, message);
     QCOMPARE(p.dialogs.shown[0].buttons, MsgButtons::Ok);
@@ -242,8 +248,8 @@ void TstSendingWindow::sendingStopsWithoutCredentials() {
     QCOMPARE(stored(m, QStringLiteral("CV"), QStringLiteral("CV")), QStringLiteral("1.1"));
     QCOMPARE(p.clipboard.text, QString());
     QVERIFY(p.shell.opened.isEmpty());
-    QVERIFY(m.Frame6->Visible());
-    QVERIFY(m.Label10(1).Visible());
+    QVERIFY(m.panelUi.Frame6->Visible());
+    QVERIFY(m.standingsUi.Label10(1).Visible());
 }
 
 void TstSendingWindow::fullSending_data() {
@@ -261,11 +267,11 @@ void TstSendingWindow::fullSending() {
     p.clock.set(QDateTime(QDate(2023, 10, 1), QTime(21, 5)));
     Main& m = start(p, "[CV]\r\nCV=1.2\r\n");
     openPanel(m);
-    m.Pseudo->SetText(pseudo);
-    m.MDP->SetText(password);
-    m.Text1->SetText(QStringLiteral("Résultats à jour"));
-    QTest::mouseDClick(m.Text2, Qt::LeftButton);
-    m.Text2->SetText(QStringLiteral("1.3"));
+    m.panelUi.Pseudo->SetText(pseudo);
+    m.panelUi.MDP->SetText(password);
+    m.panelUi.Text1->SetText(QStringLiteral("Résultats à jour"));
+    QTest::mouseDClick(m.panelUi.Text2, Qt::LeftButton);
+    m.panelUi.Text2->SetText(QStringLiteral("1.3"));
 
     click(m, Envoyer);
 
@@ -291,10 +297,10 @@ void TstSendingWindow::fullSending() {
     QCOMPARE(query[0], qMakePair(QStringLiteral("pseudo"), pseudo));
     QCOMPARE(query[1], qMakePair(QStringLiteral("mdp"), password));
 
-    QVERIFY(!m.Frame6->Visible());
-    QVERIFY(!m.BtN(ExpeFichier).Visible());
-    QVERIFY(m.Frame7->Visible());
-    QCOMPARE(m.Label1->Tag, currentMatchDay(p, m));
+    QVERIFY(!m.panelUi.Frame6->Visible());
+    QVERIFY(!m.panelUi.BtN(ExpeFichier).Visible());
+    QVERIFY(m.standingsUi.Frame7->Visible());
+    QCOMPARE(m.entryUi.Label1->Tag, currentMatchDay(p, m));
 }
 
 void TstSendingWindow::passwordNeverInTheClear() {
@@ -306,8 +312,8 @@ void TstSendingWindow::passwordNeverInTheClear() {
         TestProgram p;
         Main& m = start(p);
         openPanel(m);
-        m.Pseudo->SetText(QStringLiteral("Zaza"));
-        m.MDP->SetText(password);
+        m.panelUi.Pseudo->SetText(QStringLiteral("Zaza"));
+        m.panelUi.MDP->SetText(password);
         click(m, Envoyer);
         // Only the page's address carries it, the server reading it there.
         QCOMPARE(p.shell.opened.size(), 1);
@@ -384,10 +390,10 @@ void TstSendingWindow::commandsWaitForTheSending() {
     TestProgram p;
     Main& m = start(p);
     openPanel(m);
-    m.Pseudo->SetText(QStringLiteral("Zaza"));
-    m.MDP->SetText(QStringLiteral("VX24Q"));
-    m.Combo1->setEditText(m.saison.NomEQU[0]);
-    m.Text3(1).SetText(QStringLiteral("5"));
+    m.panelUi.Pseudo->SetText(QStringLiteral("Zaza"));
+    m.panelUi.MDP->SetText(QStringLiteral("VX24Q"));
+    m.panelUi.Combo1->setEditText(m.saison.NomEQU[0]);
+    m.panelUi.Text3(1).SetText(QStringLiteral("5"));
     // "Insérer" clicked while the sending waits after giving the clipboard the path.
     bool clicked = false;
     QTimer later;
@@ -405,8 +411,8 @@ void TstSendingWindow::commandsWaitForTheSending() {
     QCOMPARE(stored(m, QStringLiteral("BonMal"), QStringLiteral("A")), Missing);
 
     openPanel(m);
-    m.Combo1->setEditText(m.saison.NomEQU[0]);
-    m.Text3(1).SetText(QStringLiteral("5"));
+    m.panelUi.Combo1->setEditText(m.saison.NomEQU[0]);
+    m.panelUi.Text3(1).SetText(QStringLiteral("5"));
     click(m, Inserer);
     QCOMPARE(stored(m, QStringLiteral("BonMal"), QStringLiteral("A")), QStringLiteral("5"));
 }
@@ -422,8 +428,8 @@ void TstSendingWindow::windowClosedDuringTheSending() {
     TestProgram p;
     Main& m = start(p);
     openPanel(m);
-    m.Pseudo->SetText(QStringLiteral("Zaza"));
-    m.MDP->SetText(QStringLiteral("VX24Q"));
+    m.panelUi.Pseudo->SetText(QStringLiteral("Zaza"));
+    m.panelUi.MDP->SetText(QStringLiteral("VX24Q"));
     QTimer later;
     later.setInterval(0);
     QObject::connect(&later, &QTimer::timeout, &m, [&] {
@@ -445,27 +451,27 @@ void TstSendingWindow::newsBoxFollowsTyping() {
     TestProgram p;
     Main& m = start(p);
     openPanel(m);
-    forms::TextBox& box = *m.Text1;
+    forms::TextBox& box = *m.panelUi.Text1;
     QTest::mouseClick(&box, Qt::LeftButton);
     QTest::keyClicks(&box, QStringLiteral("Mtch"));
-    QCOMPARE(m.Label14->Caption(), QStringLiteral("Mtch"));
+    QCOMPARE(m.panelUi.Label14->Caption(), QStringLiteral("Mtch"));
 
     // A letter kept as typed: the caret stays after it.
     box.setCursorPosition(1);
     box.insert(QStringLiteral("a"));
     QCOMPARE(box.Text(), QStringLiteral("Match"));
-    QCOMPARE(m.Label14->Caption(), QStringLiteral("Match"));
+    QCOMPARE(m.panelUi.Label14->Caption(), QStringLiteral("Match"));
     QCOMPARE(box.cursorPosition(), 2);
 
     // A replaced letter: the caret goes to the end.
     box.setCursorPosition(2);
     box.insert(QStringLiteral("é"));
     QCOMPARE(box.Text(), QStringLiteral("Maetch"));
-    QCOMPARE(m.Label14->Caption(), QStringLiteral("Maetch"));
+    QCOMPARE(m.panelUi.Label14->Caption(), QStringLiteral("Maetch"));
     QCOMPARE(box.cursorPosition(), 6);
     box.insert(QStringLiteral(" à Ôlan"));
     QCOMPARE(box.Text(), QStringLiteral("Maetch a Ôlan"));
-    QCOMPARE(m.Label14->Caption(), box.Text());
+    QCOMPARE(m.panelUi.Label14->Caption(), box.Text());
 }
 
 void TstSendingWindow::insertPoints_data() {
@@ -504,21 +510,21 @@ void TstSendingWindow::insertPoints() {
     TestProgram p;
     Main& m = start(p, "[BonMal]\r\nB=4\r\n");
     openPanel(m);
-    m.Combo1->setEditText(clubName(m, club));
-    m.Text3(1).SetText(typed);
-    m.Label12->SetCaption(QStringLiteral("ancien titre"));
+    m.panelUi.Combo1->setEditText(clubName(m, club));
+    m.panelUi.Text3(1).SetText(typed);
+    m.standingsUi.Label12->SetCaption(QStringLiteral("ancien titre"));
 
     click(m, Inserer);
 
-    QCOMPARE(m.Text3(1).Text(), shown);
+    QCOMPARE(m.panelUi.Text3(1).Text(), shown);
     for (const char* key : {"A", "B", "C", "U"}) {
         const QString k = QString::fromLatin1(key);
         const QString expected = k == letter ? written : k == u'B' ? QStringLiteral("4") : Missing;
         QCOMPARE(stored(m, QStringLiteral("BonMal"), k), expected);
     }
-    QCOMPARE(items(*m.List7), named(m, list));
+    QCOMPARE(items(*m.panelUi.List7), named(m, list));
     // The standings recomputed with the new points (no match played yet).
-    QCOMPARE(m.Label12->Caption(), QString());
+    QCOMPARE(m.standingsUi.Label12->Caption(), QString());
     for (int i = 0; i < 3; ++i) {
         const float points = m.BonMalEquipe[size_t(i)];
         QCOMPARE(standingsPoints(m, m.saison.NomEQU[size_t(i)]), QString::number(points));
@@ -539,26 +545,26 @@ void TstSendingWindow::bonusMalusList() {
     QFETCH(QStringList, list);
     TestProgram p;
     Main& m = start(p, results);
-    m.Frame8->SetVisible(true);  // the rankings menu holds the button
-    QVERIFY(!m.List8->Visible());
+    m.standingsUi.Frame8->SetVisible(true);  // the rankings menu holds the button
+    QVERIFY(!m.panelUi.List8->Visible());
 
     click(m, BonusMalus);
-    QVERIFY(m.List8->Visible());
-    QCOMPARE(items(*m.List8), named(m, list));
+    QVERIFY(m.panelUi.List8->Visible());
+    QCOMPARE(items(*m.panelUi.List8), named(m, list));
 
     // The second click hides it and stops: the match-day buttons stay.
-    m.Label10(1).SetVisible(true);
+    m.standingsUi.Label10(1).SetVisible(true);
     click(m, BonusMalus);
-    QVERIFY(!m.List8->Visible());
-    QVERIFY(m.Label10(1).Visible());
+    QVERIFY(!m.panelUi.List8->Visible());
+    QVERIFY(m.standingsUi.Label10(1).Visible());
 
     // A click on the list hides it.
     click(m, BonusMalus);
-    QVERIFY(m.List8->Visible());
+    QVERIFY(m.panelUi.List8->Visible());
     if (list.isEmpty()) return;
-    const QRect first = m.List8->visualItemRect(m.List8->item(0));
-    QTest::mouseClick(m.List8->viewport(), Qt::LeftButton, {}, first.center());
-    QVERIFY(!m.List8->Visible());
+    const QRect first = m.panelUi.List8->visualItemRect(m.panelUi.List8->item(0));
+    QTest::mouseClick(m.panelUi.List8->viewport(), Qt::LeftButton, {}, first.center());
+    QVERIFY(!m.panelUi.List8->Visible());
 }
 
 void TstSendingWindow::backupCopies() {
@@ -587,7 +593,7 @@ void TstSendingWindow::backupCopies() {
     QCOMPARE(p.readFile(QStringLiteral("ResultatsQ22024-021023.ini")),
              QByteArray("[Maj]\r\nMaj=lendemain\r\n"));
     QVERIFY(p.dialogs.shown.isEmpty());
-    QVERIFY(m.Frame6->Visible());
+    QVERIFY(m.panelUi.Frame6->Visible());
 }
 
 void TstSendingWindow::titleLabelToggles_data() {
@@ -604,19 +610,20 @@ void TstSendingWindow::titleLabelToggles() {
     QFETCH(QList<bool>, shown);
     TestProgram p;
     Main& m = start(p);
-    const QString startTag = m.Label21->Tag;
-    m.MDP->SetText(password);
+    const QString startTag = m.panelUi.Label21->Tag;
+    m.panelUi.MDP->SetText(password);
     for (bool expected : shown) {
-        QTest::mouseClick(m.Label8, Qt::LeftButton);
-        QCOMPARE(m.BtN(ExpeFichier).Visible(), expected);
+        QTest::mouseClick(m.appUi.Label8, Qt::LeftButton);
+        QCOMPARE(m.panelUi.BtN(ExpeFichier).Visible(), expected);
         if (expected)
-            QCOMPARE(m.Label21->Tag, platform::dateText(platform::toDateValue(p.clock.now()) - 15));
+            QCOMPARE(m.panelUi.Label21->Tag,
+                     platform::dateText(platform::toDateValue(p.clock.now()) - 15));
     }
-    if (!shown.contains(true)) QCOMPARE(m.Label21->Tag, startTag);
+    if (!shown.contains(true)) QCOMPARE(m.panelUi.Label21->Tag, startTag);
     // Shown by the validation with the code: any other password hides it.
-    m.BtN(ExpeFichier).SetVisible(true);
-    QTest::mouseClick(m.Label8, Qt::LeftButton);
-    QVERIFY(!m.BtN(ExpeFichier).Visible());
+    m.panelUi.BtN(ExpeFichier).SetVisible(true);
+    QTest::mouseClick(m.appUi.Label8, Qt::LeftButton);
+    QVERIFY(!m.panelUi.BtN(ExpeFichier).Visible());
 }
 
 void TstSendingWindow::contributorModeCountsFifteenDays() {
@@ -629,19 +636,19 @@ void TstSendingWindow::contributorModeCountsFifteenDays() {
         QVERIFY(f.setFileTime(p.clock.now().addDays(-10), QFileDevice::FileModificationTime));
     }
     Main& m = start(p);
-    m.MDP->SetText(QStringLiteral("VX24Q"));
+    m.panelUi.MDP->SetText(QStringLiteral("VX24Q"));
     click(m, 1);  // "Valider": not written during this run
-    QVERIFY(!m.BtN(ExpeFichier).Visible());
+    QVERIFY(!m.panelUi.BtN(ExpeFichier).Visible());
 
-    QTest::mouseClick(m.Label8, Qt::LeftButton);
-    QVERIFY(m.BtN(ExpeFichier).Visible());
+    QTest::mouseClick(m.appUi.Label8, Qt::LeftButton);
+    QVERIFY(m.panelUi.BtN(ExpeFichier).Visible());
     {
         QFile f(p.resultsPath());
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.setFileTime(p.clock.now().addDays(-10), QFileDevice::FileModificationTime));
     }
     click(m, 1);  // within the 15 days: it stays
-    QVERIFY(m.BtN(ExpeFichier).Visible());
+    QVERIFY(m.panelUi.BtN(ExpeFichier).Visible());
 }
 
 void TstSendingWindow::dreamTeam_data() {
@@ -668,10 +675,10 @@ void TstSendingWindow::dreamTeam() {
         p.writeFile(QStringLiteral("championnat.ini"),
                     "[Contributeurs]\r\nCodeAcces=" + code.toLatin1() + "\r\n");
     Main& m = start(p);
-    m.MDP->SetText(QStringLiteral("ancien"));
-    m.FraCon->SetVisible(true);  // the configuration panel holds the button
+    m.panelUi.MDP->SetText(QStringLiteral("ancien"));
+    m.panelUi.FraCon->SetVisible(true);  // the configuration panel holds the button
     bool panelOpenWhileAsked = false;
-    p.dialogs.whileShown = [&] { panelOpenWhileAsked = m.FraCon->Visible(); };
+    p.dialogs.whileShown = [&] { panelOpenWhileAsked = m.panelUi.FraCon->Visible(); };
     p.dialogs.inputs.push_back(answer);
 
     click(m, DreamTeam);
@@ -679,40 +686,40 @@ void TstSendingWindow::dreamTeam() {
     QCOMPARE(p.dialogs.prompts, QStringList{QStringLiteral("Mot de passe")});
     QCOMPARE(p.dialogs.echoes, QList<platform::InputEcho>{platform::InputEcho::Masked});
     QVERIFY(panelOpenWhileAsked);
-    QVERIFY(!m.FraCon->Visible());
-    QCOMPARE(m.MDP->Text(), accepted ? answer : QStringLiteral("ancien"));
+    QVERIFY(!m.panelUi.FraCon->Visible());
+    QCOMPARE(m.panelUi.MDP->Text(), accepted ? answer : QStringLiteral("ancien"));
 }
 
 void TstSendingWindow::dreamTeamThenSendingButton() {
     TestProgram p;
     Main& m = start(p);
-    m.FraCon->SetVisible(true);
+    m.panelUi.FraCon->SetVisible(true);
     p.dialogs.inputs.push_back(QStringLiteral("VX24Q"));
     click(m, DreamTeam);
-    QVERIFY(!m.BtN(ExpeFichier).Visible());
-    QTest::mouseClick(m.Label8, Qt::LeftButton);
-    QVERIFY(m.BtN(ExpeFichier).Visible());
+    QVERIFY(!m.panelUi.BtN(ExpeFichier).Visible());
+    QTest::mouseClick(m.appUi.Label8, Qt::LeftButton);
+    QVERIFY(m.panelUi.BtN(ExpeFichier).Visible());
     click(m, ExpeFichier);
-    QVERIFY(m.Frame6->Visible());
-    QCOMPARE(m.MDP->Text(), QStringLiteral("VX24Q"));
+    QVERIFY(m.panelUi.Frame6->Visible());
+    QCOMPARE(m.panelUi.MDP->Text(), QStringLiteral("VX24Q"));
 }
 
 void TstSendingWindow::resultsFileAndVersionBox() {
     TestProgram p;
     Main& m = start(p, "[CV]\r\nCV=1.1\r\n");
     openPanel(m);
-    QTest::mouseClick(m.Label21, Qt::LeftButton);
+    QTest::mouseClick(m.panelUi.Label21, Qt::LeftButton);
     QCOMPARE(p.shell.opened, QStringList{fullResultsPath(p)});
 
     // Editable from its first double-click to the end of the run.
-    QVERIFY(m.Text2->Locked());
-    QTest::mouseDClick(m.Text2, Qt::LeftButton);
-    QVERIFY(!m.Text2->Locked());
-    m.Text2->SetText(QStringLiteral("9.9"));
+    QVERIFY(m.panelUi.Text2->Locked());
+    QTest::mouseDClick(m.panelUi.Text2, Qt::LeftButton);
+    QVERIFY(!m.panelUi.Text2->Locked());
+    m.panelUi.Text2->SetText(QStringLiteral("9.9"));
     click(m, Fermer);
     openPanel(m);
-    QVERIFY(!m.Text2->Locked());
-    QCOMPARE(m.Text2->Text(), QStringLiteral("1.1"));
+    QVERIFY(!m.panelUi.Text2->Locked());
+    QCOMPARE(m.panelUi.Text2->Text(), QStringLiteral("1.1"));
 }
 
 QTEST_MAIN(TstSendingWindow)

@@ -8,6 +8,9 @@
 #include "clubs/SheetCore.h"
 #include "forms/Runtime.h"
 #include "panel/Dispatcher.h"
+#include "state/ClubsControls.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 #include "support/TestProgram.h"
 
 using testing::TestProgram;
@@ -51,12 +54,12 @@ QByteArray results(const QByteArray& records) { return "[Resultats]\r\n" + recor
 Main& started(TestProgram& p, const QByteArray& stored = results({})) {
     p.writeResults(stored);
     Main& m = p.start();
-    m.Timer2->SetInterval(1000 * 1000 * 1000);  // the crest strip ticks from the test only
+    m.clubsUi.Timer2->SetInterval(1000 * 1000 * 1000);  // the crest strip ticks from the test only
     return m;
 }
 
 void openOn(Main& m, const QString& club) {
-    m.BtN(33).Tag = club;
+    m.panelUi.BtN(33).Tag = club;
     panel::BtN_Click(m, 33);
 }
 
@@ -98,49 +101,51 @@ class TstSheetWindow : public QObject {
 void TstSheetWindow::firstOpening() {
     TestProgram p;
     Main& m = started(p);
-    QCOMPARE(m.T1P.Count(), 1);
-    m.Frame4->SetVisible(true);
-    m.Frame4->ZOrder();
+    QCOMPARE(m.clubsUi.T1P.Count(), 1);
+    m.standingsUi.Frame4->SetVisible(true);
+    m.standingsUi.Frame4->ZOrder();
     QList<forms::Pointer> pointers;  // during each build
-    QObject::connect(m.List9, &forms::ListBox::clicked, &m,
+    QObject::connect(m.clubsUi.List9, &forms::ListBox::clicked, &m,
                      [&pointers] { pointers << forms::screenPointer(); });
     panel::BtN_Click(m, 33);
 
-    QVERIFY(m.FraPlanning->Visible());
-    QVERIFY(m.children().indexOf(m.FraPlanning) > m.children().indexOf(m.Frame4));
+    QVERIFY(m.clubsUi.FraPlanning->Visible());
+    QVERIFY(m.children().indexOf(m.clubsUi.FraPlanning) >
+            m.children().indexOf(m.standingsUi.Frame4));
     QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
-    QCOMPARE(m.List9->ListCount(), 20);
-    for (int k = 0; k < 20; ++k) QCOMPARE(m.List9->List(k), m.saison.NomEQU[size_t(k)]);
-    for (int count : {m.ShaRes.Count(), m.T1P.Count(), m.CR1P.Count(), m.CJ1P.Count(),
-                      m.NmP.Count(), m.R1P.Count(), m.R2P.Count(), m.T2P.Count(), m.CJ2P.Count(),
-                      m.CR2P.Count(), m.InfoMP.Count()})
+    QCOMPARE(m.clubsUi.List9->ListCount(), 20);
+    for (int k = 0; k < 20; ++k) QCOMPARE(m.clubsUi.List9->List(k), m.saison.NomEQU[size_t(k)]);
+    for (int count : {m.clubsUi.ShaRes.Count(), m.clubsUi.T1P.Count(), m.clubsUi.CR1P.Count(),
+                      m.clubsUi.CJ1P.Count(), m.clubsUi.NmP.Count(), m.clubsUi.R1P.Count(),
+                      m.clubsUi.R2P.Count(), m.clubsUi.T2P.Count(), m.clubsUi.CJ2P.Count(),
+                      m.clubsUi.CR2P.Count(), m.clubsUi.InfoMP.Count()})
         QCOMPARE(count, 38);
-    const QObjectList onSheet = m.FraPlanning->children();
+    const QObjectList onSheet = m.clubsUi.FraPlanning->children();
     for (int k = 0; k < 38; ++k) {
         const int dx = k < 19 ? 0 : 5000;
-        QCOMPARE(m.NmP(k).Top(), 1905 + 300 * (k % 19));
-        QCOMPARE(m.NmP(k).Left(), 2670 + dx);
-        QCOMPARE(m.T2P(k).Left(), 4215 + dx);
-        QCOMPARE(m.InfoMP(k).Left(), 5625 + dx);
-        QCOMPARE(m.ShaRes(k).Left(), 1875 + dx);
-        QCOMPARE(m.CR2P(k).Left(), 5445 + dx);
-        QCOMPARE(m.T1P(k).Width(), 1410);
-        QVERIFY(!m.NmP(k).Visible());
+        QCOMPARE(m.clubsUi.NmP(k).Top(), 1905 + 300 * (k % 19));
+        QCOMPARE(m.clubsUi.NmP(k).Left(), 2670 + dx);
+        QCOMPARE(m.clubsUi.T2P(k).Left(), 4215 + dx);
+        QCOMPARE(m.clubsUi.InfoMP(k).Left(), 5625 + dx);
+        QCOMPARE(m.clubsUi.ShaRes(k).Left(), 1875 + dx);
+        QCOMPARE(m.clubsUi.CR2P(k).Left(), 5445 + dx);
+        QCOMPARE(m.clubsUi.T1P(k).Width(), 1410);
+        QVERIFY(!m.clubsUi.NmP(k).Visible());
         // The card boxes lie over the name and score boxes.
-        for (forms::TextBox* card : {&m.CR1P(k), &m.CJ1P(k)})
-            QVERIFY(onSheet.indexOf(card) > onSheet.indexOf(&m.T1P(k)));
-        for (forms::TextBox* card : {&m.CR2P(k), &m.CJ2P(k)}) {
-            QVERIFY(onSheet.indexOf(card) > onSheet.indexOf(&m.T2P(k)));
-            QVERIFY(onSheet.indexOf(card) > onSheet.indexOf(&m.R2P(k)));
+        for (forms::TextBox* card : {&m.clubsUi.CR1P(k), &m.clubsUi.CJ1P(k)})
+            QVERIFY(onSheet.indexOf(card) > onSheet.indexOf(&m.clubsUi.T1P(k)));
+        for (forms::TextBox* card : {&m.clubsUi.CR2P(k), &m.clubsUi.CJ2P(k)}) {
+            QVERIFY(onSheet.indexOf(card) > onSheet.indexOf(&m.clubsUi.T2P(k)));
+            QVERIFY(onSheet.indexOf(card) > onSheet.indexOf(&m.clubsUi.R2P(k)));
         }
     }
 
     // Later openings reuse them.
     panel::BtN_Click(m, 34);
-    openOn(m, m.saison.NomEQU[size_t(m.List9->ListIndex() + 1) % 20]);
-    QCOMPARE(m.List9->ListCount(), 20);
-    QCOMPARE(m.T1P.Count(), 38);
-    QVERIFY(m.FraPlanning->Visible());
+    openOn(m, m.saison.NomEQU[size_t(m.clubsUi.List9->ListIndex() + 1) % 20]);
+    QCOMPARE(m.clubsUi.List9->ListCount(), 20);
+    QCOMPARE(m.clubsUi.T1P.Count(), 38);
+    QVERIFY(m.clubsUi.FraPlanning->Visible());
     QCOMPARE(pointers, (QList<forms::Pointer>{forms::Pointer::Hourglass, forms::Pointer::Default}));
 }
 
@@ -163,69 +168,70 @@ void TstSheetWindow::clubChosen() {
     const auto name = [&m](int k) { return k < 0 ? QString() : m.saison.NomEQU[size_t(k)]; };
     m.EqPref = name(favourite);
     openOn(m, name(tag));
-    const QString club = expected < 0 ? m.Tclass(0).Text() : name(expected);
-    QCOMPARE(m.Label29(0).Caption(), club);
-    QCOMPARE(m.List9->Text(), club);
-    QCOMPARE(m.Image13->Picture().cacheKey(),
-             m.ImBlas(m.saison.IndexEquipe(club)).Picture().cacheKey());
-    QCOMPARE(m.BtN(33).Tag, name(tag));
+    const QString club = expected < 0 ? m.standingsUi.Tclass(0).Text() : name(expected);
+    QCOMPARE(m.clubsUi.Label29(0).Caption(), club);
+    QCOMPARE(m.clubsUi.List9->Text(), club);
+    QCOMPARE(m.clubsUi.Image13->Picture().cacheKey(),
+             m.clubsUi.ImBlas(m.saison.IndexEquipe(club)).Picture().cacheKey());
+    QCOMPARE(m.panelUi.BtN(33).Tag, name(tag));
 }
 
 void TstSheetWindow::unknownClubLeavesItUnshown() {
     TestProgram p;
     Main& m = started(p);
     openOn(m, QStringLiteral("Club disparu"));
-    QVERIFY(!m.FraPlanning->Visible());
-    QCOMPARE(m.Label29(0).Caption(), QStringLiteral("Equipe..."));
+    QVERIFY(!m.clubsUi.FraPlanning->Visible());
+    QCOMPARE(m.clubsUi.Label29(0).Caption(), QStringLiteral("Equipe..."));
     QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
 
     openOn(m, m.saison.NomEQU[2]);
-    QVERIFY(m.FraPlanning->Visible());
-    QCOMPARE(m.Label29(0).Caption(), m.saison.NomEQU[2]);
+    QVERIFY(m.clubsUi.FraPlanning->Visible());
+    QCOMPARE(m.clubsUi.Label29(0).Caption(), m.saison.NomEQU[2]);
 }
 
 void TstSheetWindow::closeShowsWhatLayBeneath() {
     TestProgram p;
     Main& m = started(p);
-    m.Frame4->SetVisible(true);
+    m.standingsUi.Frame4->SetVisible(true);
     openOn(m, m.saison.NomEQU[1]);
-    QTest::mouseClick(&m.BtN(34), Qt::LeftButton);
-    QVERIFY(!m.FraPlanning->Visible());
-    QVERIFY(m.Frame4->Visible());
+    QTest::mouseClick(&m.panelUi.BtN(34), Qt::LeftButton);
+    QVERIFY(!m.clubsUi.FraPlanning->Visible());
+    QVERIFY(m.standingsUi.Frame4->Visible());
 }
 
 void TstSheetWindow::fromTheGraph() {
     TestProgram p;
     Main& m = started(p, results("0100=B|||3|0|||P\r\n"));
-    m.Frame4->SetVisible(true);
-    m.Frame4->ZOrder();
-    for (int k = 0; k < 20; ++k) m.List4->AddItem(m.saison.NomEQU[size_t(k)]);
-    m.List4->SetListIndex(3);
-    m.BtN(33).Tag = m.saison.NomEQU[9];
-    QTest::mouseClick(&m.BtN(38), Qt::LeftButton);
-    QCOMPARE(m.BtN(33).Tag, m.saison.NomEQU[3]);
-    QCOMPARE(m.Label29(0).Caption(), m.saison.NomEQU[3]);
-    QVERIFY(m.FraPlanning->Visible());
-    QVERIFY(m.children().indexOf(m.FraPlanning) > m.children().indexOf(m.Frame4));
+    m.standingsUi.Frame4->SetVisible(true);
+    m.standingsUi.Frame4->ZOrder();
+    for (int k = 0; k < 20; ++k) m.standingsUi.List4->AddItem(m.saison.NomEQU[size_t(k)]);
+    m.standingsUi.List4->SetListIndex(3);
+    m.panelUi.BtN(33).Tag = m.saison.NomEQU[9];
+    QTest::mouseClick(&m.panelUi.BtN(38), Qt::LeftButton);
+    QCOMPARE(m.panelUi.BtN(33).Tag, m.saison.NomEQU[3]);
+    QCOMPARE(m.clubsUi.Label29(0).Caption(), m.saison.NomEQU[3]);
+    QVERIFY(m.clubsUi.FraPlanning->Visible());
+    QVERIFY(m.children().indexOf(m.clubsUi.FraPlanning) >
+            m.children().indexOf(m.standingsUi.Frame4));
 
     // No club chosen in the graph's list: the favourite, else the first row.
     panel::BtN_Click(m, 34);
-    m.List4->SetListIndex(-1);
+    m.standingsUi.List4->SetListIndex(-1);
     m.EqPref = m.saison.NomEQU[12];
     panel::BtN_Click(m, 38);
-    QCOMPARE(m.BtN(33).Tag, QString());
-    QCOMPARE(m.Label29(0).Caption(), m.saison.NomEQU[12]);
+    QCOMPARE(m.panelUi.BtN(33).Tag, QString());
+    QCOMPARE(m.clubsUi.Label29(0).Caption(), m.saison.NomEQU[12]);
     panel::BtN_Click(m, 34);
     m.EqPref.clear();
     panel::BtN_Click(m, 38);
-    QCOMPARE(m.Label29(0).Caption(), m.Tclass(0).Text());
+    QCOMPARE(m.clubsUi.Label29(0).Caption(), m.standingsUi.Tclass(0).Text());
 
     // "Tableau complet" clears the club asked for too.
-    m.BtN(33).Tag = m.saison.NomEQU[9];
+    m.panelUi.BtN(33).Tag = m.saison.NomEQU[9];
     panel::BtN_Click(m, 21);
-    QCOMPARE(m.BtN(33).Tag, QString());
+    QCOMPARE(m.panelUi.BtN(33).Tag, QString());
     panel::BtN_Click(m, 33);
-    QCOMPARE(m.Label29(0).Caption(), m.Tclass(0).Text());
+    QCOMPARE(m.clubsUi.Label29(0).Caption(), m.standingsUi.Tclass(0).Text());
 }
 
 void TstSheetWindow::fromAStandingsRow() {
@@ -234,13 +240,14 @@ void TstSheetWindow::fromAStandingsRow() {
     TestProgram p;
     Main& m = started(p, results("0100=B|||3|0|||P\r\n0101=C|||2|0|||D\r\n"));
     clubs::AfficheBlasons(m);
-    m.Frame5->SetVisible(true);
-    openOn(m, m.Tclass(4).Text());
-    QCOMPARE(m.Label29(0).Caption(), m.Tclass(4).Text());
-    QCOMPARE(m.Label29(8).Caption(), QStringLiteral("Classement: ") + m.LabClass(4).Caption());
-    QVERIFY(m.FraPlanning->Visible());
-    QVERIFY(!m.Frame5->Visible());
-    QCOMPARE(m.Frame9->Left(), -30000);
+    m.panelUi.Frame5->SetVisible(true);
+    openOn(m, m.standingsUi.Tclass(4).Text());
+    QCOMPARE(m.clubsUi.Label29(0).Caption(), m.standingsUi.Tclass(4).Text());
+    QCOMPARE(m.clubsUi.Label29(8).Caption(),
+             QStringLiteral("Classement: ") + m.standingsUi.LabClass(4).Caption());
+    QVERIFY(m.clubsUi.FraPlanning->Visible());
+    QVERIFY(!m.panelUi.Frame5->Visible());
+    QCOMPARE(m.clubsUi.Frame9->Left(), -30000);
 }
 
 void TstSheetWindow::listChoiceLeavesTheNextOpening() {
@@ -248,17 +255,17 @@ void TstSheetWindow::listChoiceLeavesTheNextOpening() {
     Main& m = started(p);
     const QString asked = m.saison.NomEQU[6];
     openOn(m, asked);
-    QListWidgetItem* other = m.List9->item(15);
-    QTest::mouseClick(m.List9->viewport(), Qt::LeftButton, {},
-                      m.List9->visualItemRect(other).center());
-    QCOMPARE(m.Label29(0).Caption(), m.saison.NomEQU[15]);
-    QCOMPARE(m.T1P(0).Text(), m.saison.NomEQU[15]);
-    QCOMPARE(m.BtN(33).Tag, asked);
+    QListWidgetItem* other = m.clubsUi.List9->item(15);
+    QTest::mouseClick(m.clubsUi.List9->viewport(), Qt::LeftButton, {},
+                      m.clubsUi.List9->visualItemRect(other).center());
+    QCOMPARE(m.clubsUi.Label29(0).Caption(), m.saison.NomEQU[15]);
+    QCOMPARE(m.clubsUi.T1P(0).Text(), m.saison.NomEQU[15]);
+    QCOMPARE(m.panelUi.BtN(33).Tag, asked);
 
-    QTest::mouseClick(&m.BtN(34), Qt::LeftButton);
-    QTest::mouseClick(&m.BtN(33), Qt::LeftButton);
-    QCOMPARE(m.Label29(0).Caption(), asked);
-    QCOMPARE(m.List9->ListIndex(), 6);
+    QTest::mouseClick(&m.panelUi.BtN(34), Qt::LeftButton);
+    QTest::mouseClick(&m.panelUi.BtN(33), Qt::LeftButton);
+    QCOMPARE(m.clubsUi.Label29(0).Caption(), asked);
+    QCOMPARE(m.clubsUi.List9->ListIndex(), 6);
 }
 
 void TstSheetWindow::everyOpeningRebuilds() {
@@ -268,13 +275,13 @@ void TstSheetWindow::everyOpeningRebuilds() {
     Main& m = started(p);
     const QList<Fixture> rows = rowsOf(u'A');
     openOn(m, m.saison.NomEQU[0]);
-    QVERIFY(!m.ShaRes(0).Visible());
+    QVERIFY(!m.clubsUi.ShaRes(0).Visible());
     panel::BtN_Click(m, 34);
     p.writeResults(results(record(rows[0], QStringLiteral("||2|1||"))));
     panel::BtN_Click(m, 33);
-    QCOMPARE(m.R1P(0).Text(), QStringLiteral("2"));
-    QVERIFY(m.ShaRes(0).Visible());
-    QCOMPARE(m.ShaRes(0).FillColor(), clubs::disc::Win);
+    QCOMPARE(m.clubsUi.R1P(0).Text(), QStringLiteral("2"));
+    QVERIFY(m.clubsUi.ShaRes(0).Visible());
+    QCOMPARE(m.clubsUi.ShaRes(0).FillColor(), clubs::disc::Win);
 }
 
 void TstSheetWindow::beforeTheSeason() {
@@ -283,22 +290,25 @@ void TstSheetWindow::beforeTheSeason() {
     openOn(m, m.saison.NomEQU[0]);
     const QList<Fixture> rows = rowsOf(u'A');
     for (int i = 0; i < 38; ++i) {
-        QVERIFY(!m.ShaRes(i).Visible());
-        QVERIFY(m.T1P(i).Visible() && m.T2P(i).Visible() && m.R1P(i).Visible());
-        QVERIFY(!m.CR1P(i).Visible() && !m.CJ1P(i).Visible());
-        QCOMPARE(m.NmP(i).Text(), rows[i].key);
-        QCOMPARE(m.InfoMP(i).Caption(), platform::formatDate(m.saison.DateJOU[size_t(rows[i].day)],
-                                                             QStringLiteral("dd mm yy")));
+        QVERIFY(!m.clubsUi.ShaRes(i).Visible());
+        QVERIFY(m.clubsUi.T1P(i).Visible() && m.clubsUi.T2P(i).Visible() &&
+                m.clubsUi.R1P(i).Visible());
+        QVERIFY(!m.clubsUi.CR1P(i).Visible() && !m.clubsUi.CJ1P(i).Visible());
+        QCOMPARE(m.clubsUi.NmP(i).Text(), rows[i].key);
+        QCOMPARE(m.clubsUi.InfoMP(i).Caption(),
+                 platform::formatDate(m.saison.DateJOU[size_t(rows[i].day)],
+                                      QStringLiteral("dd mm yy")));
     }
     for (int n = 0; n < 5; ++n)
-        QVERIFY(!m.LabVic(n).Visible() && !m.LabNUL(n).Visible() && !m.LabDEF(n).Visible());
-    QCOMPARE(m.Label29(7).Caption(), QStringLiteral("Points: 0"));
-    QCOMPARE(m.Label29(9).Caption(), QStringLiteral("Buts Marqués: 0"));
-    QCOMPARE(m.Label29(10).Caption(), QStringLiteral("Buts Encaissés: 0"));
-    QCOMPARE(m.Label29(5).Caption(), QStringLiteral("Cartons Rouges: 0"));
-    QCOMPARE(m.Label29(6).Caption(), QStringLiteral("Cartons Jaunes: 0"));
-    QCOMPARE(m.Label29(11).Caption(), QStringLiteral("% par match"));
-    QCOMPARE(m.Label29(12).Caption(), QStringLiteral("% par match"));
+        QVERIFY(!m.clubsUi.LabVic(n).Visible() && !m.clubsUi.LabNUL(n).Visible() &&
+                !m.clubsUi.LabDEF(n).Visible());
+    QCOMPARE(m.clubsUi.Label29(7).Caption(), QStringLiteral("Points: 0"));
+    QCOMPARE(m.clubsUi.Label29(9).Caption(), QStringLiteral("Buts Marqués: 0"));
+    QCOMPARE(m.clubsUi.Label29(10).Caption(), QStringLiteral("Buts Encaissés: 0"));
+    QCOMPARE(m.clubsUi.Label29(5).Caption(), QStringLiteral("Cartons Rouges: 0"));
+    QCOMPARE(m.clubsUi.Label29(6).Caption(), QStringLiteral("Cartons Jaunes: 0"));
+    QCOMPARE(m.clubsUi.Label29(11).Caption(), QStringLiteral("% par match"));
+    QCOMPARE(m.clubsUi.Label29(12).Caption(), QStringLiteral("% par match"));
 }
 
 void TstSheetWindow::noMatchPlayedClearsTheFigures() {
@@ -308,14 +318,15 @@ void TstSheetWindow::noMatchPlayedClearsTheFigures() {
     Main& m = started(p, results(record(played, QStringLiteral("||2|0||"))));
     const QChar idle = played.away == u'C' ? u'D' : u'C';
     openOn(m, m.saison.NomEQU[1]);
-    QVERIFY(m.LabVic(4).Visible());
-    QCOMPARE(m.Label29(11).Caption(), QStringLiteral("2,0 par match."));
+    QVERIFY(m.clubsUi.LabVic(4).Visible());
+    QCOMPARE(m.clubsUi.Label29(11).Caption(), QStringLiteral("2,0 par match."));
     const QString unplayed = m.saison.NomEQU[size_t(idle.unicode() - 'A')];
     openOn(m, unplayed);
     for (int n = 0; n < 5; ++n)
-        QVERIFY(!m.LabVic(n).Visible() && !m.LabNUL(n).Visible() && !m.LabDEF(n).Visible());
-    QCOMPARE(m.Label29(11).Caption(), QStringLiteral("% par match"));
-    QCOMPARE(m.Label29(12).Caption(), QStringLiteral("% par match"));
+        QVERIFY(!m.clubsUi.LabVic(n).Visible() && !m.clubsUi.LabNUL(n).Visible() &&
+                !m.clubsUi.LabDEF(n).Visible());
+    QCOMPARE(m.clubsUi.Label29(11).Caption(), QStringLiteral("% par match"));
+    QCOMPARE(m.clubsUi.Label29(12).Caption(), QStringLiteral("% par match"));
 }
 
 void TstSheetWindow::disc_data() {
@@ -354,17 +365,18 @@ void TstSheetWindow::disc() {
     TestProgram p;
     Main& m = started(p, results(record(rowsOf(u'A')[0], scores)));
     openOn(m, m.saison.NomEQU[0]);
-    QCOMPARE(m.ShaRes(0).FillColor(), colour);
-    QCOMPARE(m.ShaRes(0).Visible(), shown);
-    QCOMPARE(m.ShaRes(0).Top(), m.T1P(0).Top());
-    QCOMPARE(m.Label29(9).Caption(), goals);
+    QCOMPARE(m.clubsUi.ShaRes(0).FillColor(), colour);
+    QCOMPARE(m.clubsUi.ShaRes(0).Visible(), shown);
+    QCOMPARE(m.clubsUi.ShaRes(0).Top(), m.clubsUi.T1P(0).Top());
+    QCOMPARE(m.clubsUi.Label29(9).Caption(), goals);
     QString bar;
-    for (forms::Label* segment : {&m.LabVic(4), &m.LabNUL(4), &m.LabDEF(4)})
+    for (forms::Label* segment : {&m.clubsUi.LabVic(4), &m.clubsUi.LabNUL(4), &m.clubsUi.LabDEF(4)})
         if (segment->Visible()) bar += segment->Caption();
     QCOMPARE(bar, seasonBar);
-    QCOMPARE(m.LabVic(0).Visible() || m.LabNUL(0).Visible() || m.LabDEF(0).Visible(),
+    QCOMPARE(m.clubsUi.LabVic(0).Visible() || m.clubsUi.LabNUL(0).Visible() ||
+                 m.clubsUi.LabDEF(0).Visible(),
              !seasonBar.isEmpty());
-    QCOMPARE(m.Label29(11).Caption(), average);
+    QCOMPARE(m.clubsUi.Label29(11).Caption(), average);
 }
 
 void TstSheetWindow::cardBoxes_data() {
@@ -392,42 +404,44 @@ void TstSheetWindow::cardBoxes() {
     const QList<Fixture> rows = rowsOf(u'D');
     Main& m = started(p, results(record(rows[row], cards)));
     openOn(m, m.saison.NomEQU[3]);
-    QCOMPARE(m.CJ1P(row).Left(), homeYellowLeft);
-    QCOMPARE(m.CJ2P(row).Left(), awayYellowLeft);
-    QCOMPARE(m.CR1P(row).Left(), 2190 + (row ? 5000 : 0));
-    QCOMPARE(m.CR2P(row).Left(), 5445 + (row ? 5000 : 0));
+    QCOMPARE(m.clubsUi.CJ1P(row).Left(), homeYellowLeft);
+    QCOMPARE(m.clubsUi.CJ2P(row).Left(), awayYellowLeft);
+    QCOMPARE(m.clubsUi.CR1P(row).Left(), 2190 + (row ? 5000 : 0));
+    QCOMPARE(m.clubsUi.CR2P(row).Left(), 5445 + (row ? 5000 : 0));
     QString visible;
-    for (forms::TextBox* b : {&m.CR1P(row), &m.CJ1P(row), &m.CJ2P(row), &m.CR2P(row)}) {
+    for (forms::TextBox* b :
+         {&m.clubsUi.CR1P(row), &m.clubsUi.CJ1P(row), &m.clubsUi.CJ2P(row), &m.clubsUi.CR2P(row)}) {
         visible += b->Visible() ? u'1' : u'0';
-        QCOMPARE(b->Top(), m.T1P(row).Top());
+        QCOMPARE(b->Top(), m.clubsUi.T1P(row).Top());
     }
     QCOMPARE(visible, shown);
 
     // The next club's sheet takes the boxes back to the design places.
     openOn(m, m.saison.NomEQU[rows[row].home == u'D' ? 4 : 5]);
-    QCOMPARE(m.CJ1P(0).Left(), 2190);
-    QCOMPARE(m.CJ2P(0).Left(), 5445);
+    QCOMPARE(m.clubsUi.CJ1P(0).Left(), 2190);
+    QCOMPARE(m.clubsUi.CJ2P(0).Left(), 5445);
 }
 
 void TstSheetWindow::rankOfTheGridShown() {
     TestProgram p;
     Main& m = started(p, results("0100=B|1|3|3|0|||P\r\n0101=C|||2|0|0|1|D\r\n"));
     const QString club = m.saison.NomEQU[15];  // P
-    m.Frame8->SetVisible(true);
-    QTest::mouseClick(&m.BtN(5), Qt::LeftButton);  // "Fair Play" renumbers the rows
+    m.standingsUi.Frame8->SetVisible(true);
+    QTest::mouseClick(&m.panelUi.BtN(5), Qt::LeftButton);  // "Fair Play" renumbers the rows
     int j = 0;
-    while (m.Tclass(j).Text() != club) ++j;
+    while (m.standingsUi.Tclass(j).Text() != club) ++j;
     openOn(m, club);
-    QCOMPARE(m.Label29(8).Caption(), QStringLiteral("Classement: ") + m.LabClass(j).Caption());
+    QCOMPARE(m.clubsUi.Label29(8).Caption(),
+             QStringLiteral("Classement: ") + m.standingsUi.LabClass(j).Caption());
 
     // A club on no row leaves the rank as it was.
     panel::BtN_Click(m, 34);
-    const QString other = m.Tclass(3).Text();
-    m.Tclass(3).SetText(QStringLiteral("Autre"));
-    m.Label29(8).SetCaption(QStringLiteral("Classement: ?"));
+    const QString other = m.standingsUi.Tclass(3).Text();
+    m.standingsUi.Tclass(3).SetText(QStringLiteral("Autre"));
+    m.clubsUi.Label29(8).SetCaption(QStringLiteral("Classement: ?"));
     openOn(m, other);
-    QCOMPARE(m.Label29(0).Caption(), other);
-    QCOMPARE(m.Label29(8).Caption(), QStringLiteral("Classement: ?"));
+    QCOMPARE(m.clubsUi.Label29(0).Caption(), other);
+    QCOMPARE(m.clubsUi.Label29(8).Caption(), QStringLiteral("Classement: ?"));
 }
 
 void TstSheetWindow::whiteDiscRaisesTheSecondHalfBar_data() {
@@ -450,14 +464,14 @@ void TstSheetWindow::whiteDiscRaisesTheSecondHalfBar() {
     Main& m = started(p, results(stored));
     openOn(m, m.saison.NomEQU[0]);
 
-    QCOMPARE(m.T1P(home).Top(), m.NmP(home).Top() + 1000);
-    QCOMPARE(m.T1P(home - 1).Top(), m.NmP(home - 1).Top());
-    QCOMPARE(m.Pic(2).Top(), m.T1P(home).Top() - 350 - (quadrant == 0 ? 300 : 0));
-    QCOMPARE(m.Label29(2).Top(), m.Pic(2).Top() - 300);
-    QCOMPARE(m.Pic(3).Top(), m.T1P(away).Top() - 350 - (quadrant == 2 ? 300 : 0));
-    QCOMPARE(m.Label29(4).Top(), m.Pic(3).Top() - 300);
-    for (forms::Control* c :
-         std::initializer_list<forms::Control*>{&m.Pic(1), &m.Pic(3), &m.Label29(3), &m.Label29(4)})
+    QCOMPARE(m.clubsUi.T1P(home).Top(), m.clubsUi.NmP(home).Top() + 1000);
+    QCOMPARE(m.clubsUi.T1P(home - 1).Top(), m.clubsUi.NmP(home - 1).Top());
+    QCOMPARE(m.clubsUi.Pic(2).Top(), m.clubsUi.T1P(home).Top() - 350 - (quadrant == 0 ? 300 : 0));
+    QCOMPARE(m.clubsUi.Label29(2).Top(), m.clubsUi.Pic(2).Top() - 300);
+    QCOMPARE(m.clubsUi.Pic(3).Top(), m.clubsUi.T1P(away).Top() - 350 - (quadrant == 2 ? 300 : 0));
+    QCOMPARE(m.clubsUi.Label29(4).Top(), m.clubsUi.Pic(3).Top() - 300);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &m.clubsUi.Pic(1), &m.clubsUi.Pic(3), &m.clubsUi.Label29(3), &m.clubsUi.Label29(4)})
         QCOMPARE(c->Left(), 7190);
 }
 
@@ -471,17 +485,18 @@ void TstSheetWindow::wholeSeason() {
 
     int yellow = 0, wins = 0, draws = 0, losses = 0, firstHalfHomeWins = 0;
     for (int i = 0; i < 38; ++i) {
-        for (forms::TextBox* b : {&m.T1P(i), &m.T2P(i)}) {
+        for (forms::TextBox* b : {&m.clubsUi.T1P(i), &m.clubsUi.T2P(i)}) {
             QCOMPARE(b->Font().bold, b->Text() == club);
             QCOMPARE(b->BackColor() == 0x00FFFF, b->Text() == favourite);
             yellow += b->BackColor() == 0x00FFFF;
         }
-        const int top = m.NmP(i).Top() + (rows[i].day > 19 ? 1000 : 0);
+        const int top = m.clubsUi.NmP(i).Top() + (rows[i].day > 19 ? 1000 : 0);
         for (forms::Control* c : std::initializer_list<forms::Control*>{
-                 &m.T1P(i), &m.R1P(i), &m.R2P(i), &m.T2P(i), &m.InfoMP(i), &m.ShaRes(i)})
+                 &m.clubsUi.T1P(i), &m.clubsUi.R1P(i), &m.clubsUi.R2P(i), &m.clubsUi.T2P(i),
+                 &m.clubsUi.InfoMP(i), &m.clubsUi.ShaRes(i)})
             QCOMPARE(c->Top(), top);
-        QVERIFY(m.ShaRes(i).Visible());
-        const uint colour = m.ShaRes(i).FillColor();
+        QVERIFY(m.clubsUi.ShaRes(i).Visible());
+        const uint colour = m.clubsUi.ShaRes(i).FillColor();
         wins += colour == clubs::disc::Win;
         draws += colour == clubs::disc::Draw;
         losses += colour == clubs::disc::Loss;
@@ -489,21 +504,22 @@ void TstSheetWindow::wholeSeason() {
     }
     QCOMPARE(yellow, 2);  // the two meetings with the favourite
     QCOMPARE(wins + draws + losses, 38);
-    QCOMPARE(m.LabVic(4).Caption(), QStringLiteral("\nVictoires: %1").arg(wins));
-    QCOMPARE(m.LabNUL(4).Caption(), QStringLiteral("\nNuls: %1").arg(draws));
-    QCOMPARE(m.LabDEF(4).Caption(), QStringLiteral("\nDéfaites: %1").arg(losses));
-    QCOMPARE(m.LabVic(4).Width(), qRound(8070.0 * wins / 38));
-    QCOMPARE(m.LabNUL(4).Left(), m.LabVic(4).Width() - 15);
-    QCOMPARE(m.LabVic(0).Caption(), QStringLiteral("\n%1").arg(firstHalfHomeWins));
-    QCOMPARE(m.Label29(7).Caption(), QStringLiteral("Points: %1").arg(3 * wins + draws));
+    QCOMPARE(m.clubsUi.LabVic(4).Caption(), QStringLiteral("\nVictoires: %1").arg(wins));
+    QCOMPARE(m.clubsUi.LabNUL(4).Caption(), QStringLiteral("\nNuls: %1").arg(draws));
+    QCOMPARE(m.clubsUi.LabDEF(4).Caption(), QStringLiteral("\nDéfaites: %1").arg(losses));
+    QCOMPARE(m.clubsUi.LabVic(4).Width(), qRound(8070.0 * wins / 38));
+    QCOMPARE(m.clubsUi.LabNUL(4).Left(), m.clubsUi.LabVic(4).Width() - 15);
+    QCOMPARE(m.clubsUi.LabVic(0).Caption(), QStringLiteral("\n%1").arg(firstHalfHomeWins));
+    QCOMPARE(m.clubsUi.Label29(7).Caption(), QStringLiteral("Points: %1").arg(3 * wins + draws));
     QVERIFY(QRegularExpression(QStringLiteral("^\\d+,\\d\\d? par match\\.$"))
-                .match(m.Label29(11).Caption())
+                .match(m.clubsUi.Label29(11).Caption())
                 .hasMatch());
 
     // On the favourite's own sheet no name is yellow.
     openOn(m, favourite);
     for (int i = 0; i < 38; ++i)
-        for (forms::TextBox* b : {&m.T1P(i), &m.T2P(i)}) QCOMPARE(b->BackColor(), 0xFFFFFFu);
+        for (forms::TextBox* b : {&m.clubsUi.T1P(i), &m.clubsUi.T2P(i)})
+            QCOMPARE(b->BackColor(), 0xFFFFFFu);
 }
 
 void TstSheetWindow::seasonCutAfterADay() {
@@ -523,8 +539,8 @@ void TstSheetWindow::seasonCutAfterADay() {
     std::array<Counts, 5> q;  // the four quadrants, then the season's played matches
     for (int i = 0; i < 38; ++i) {
         Counts& c = q[size_t((rows[i].day > 19 ? 2 : 0) + (i >= 19 ? 1 : 0))];
-        const uint colour = m.ShaRes(i).FillColor();
-        if (!m.ShaRes(i).Visible()) ++c.U;
+        const uint colour = m.clubsUi.ShaRes(i).FillColor();
+        if (!m.clubsUi.ShaRes(i).Visible()) ++c.U;
         for (Counts* k : {&c, &q[4]}) {
             k->W += colour == clubs::disc::Win;
             k->D += colour == clubs::disc::Draw;
@@ -534,12 +550,13 @@ void TstSheetWindow::seasonCutAfterADay() {
     QVERIFY(q[0].U > 0 && q[0].W + q[0].D + q[0].L > 0);
     for (int n = 0; n < 5; ++n) {
         const Counts& c = q[size_t(n)];
-        const double total = c.W + c.D + c.L + c.U, width = m.Pic(n).Width();
+        const double total = c.W + c.D + c.L + c.U, width = m.clubsUi.Pic(n).Width();
         if (total == 0) continue;
         const struct {
             forms::Label& segment;
             int count;
-        } segments[] = {{m.LabVic(n), c.W}, {m.LabNUL(n), c.D}, {m.LabDEF(n), c.L}};
+        } segments[] = {
+            {m.clubsUi.LabVic(n), c.W}, {m.clubsUi.LabNUL(n), c.D}, {m.clubsUi.LabDEF(n), c.L}};
         for (const auto& g : segments) {
             QCOMPARE(g.segment.Visible(), g.count > 0);
             if (g.count > 0) QCOMPARE(g.segment.Width(), qRound(width * g.count / total));
@@ -556,7 +573,7 @@ void TstSheetWindow::hover() {
     const auto marked = [&m](const QString& name) {
         int n = 0;
         for (int i = 0; i < 38; ++i) {
-            for (forms::TextBox* b : {&m.T1P(i), &m.T2P(i)}) {
+            for (forms::TextBox* b : {&m.clubsUi.T1P(i), &m.clubsUi.T2P(i)}) {
                 const bool yellow = b->BackColor() == 0x00FFFF;
                 if (yellow != (b->Text() == name)) return -1;
                 n += yellow;
@@ -564,10 +581,10 @@ void TstSheetWindow::hover() {
         }
         return n;
     };
-    QTest::mouseMove(&m.T1P(0), QPoint(5, 5));
+    QTest::mouseMove(&m.clubsUi.T1P(0), QPoint(5, 5));
     QCOMPARE(marked(club), 38);
-    const QString opponent = m.T2P(0).Text();
-    QTest::mouseMove(&m.T2P(0), QPoint(5, 5));
+    const QString opponent = m.clubsUi.T2P(0).Text();
+    QTest::mouseMove(&m.clubsUi.T2P(0), QPoint(5, 5));
     QCOMPARE(marked(opponent), 2);
     clubs::T2P_MouseMove(m, 19);
     QCOMPARE(marked(club), 38);

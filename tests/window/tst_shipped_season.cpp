@@ -6,6 +6,9 @@
 #include <set>
 
 #include "platform/Dates.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
+#include "state/StandingsControls.h"
 #include "support/TestProgram.h"
 
 namespace {
@@ -45,9 +48,10 @@ void TstShippedSeason::everyMonthHasItsButton() {
     std::set<QString> captions;
     std::set<std::pair<int, int>> months;
     for (int k = 0; k <= 10; ++k) {
-        captions.insert(m.LabMois(k).Caption());
+        captions.insert(m.entryUi.LabMois(k).Caption());
         platform::DateValue tag = 0;
-        QVERIFY2(platform::toDate(m.LabMois(k).Tag, tag), qPrintable(m.LabMois(k).Tag));
+        QVERIFY2(platform::toDate(m.entryUi.LabMois(k).Tag, tag),
+                 qPrintable(m.entryUi.LabMois(k).Tag));
         const QDate d = platform::fromDateValue(tag).date();
         months.insert({d.year(), d.month()});
     }
@@ -74,17 +78,17 @@ void TstShippedSeason::namesFitTheirBoxes() {
     const QString name = m.saison.NomEQU[size_t(club)];
     QVERIFY(!name.isEmpty());
 
-    const forms::TextBox& row = m.Tclass(0);
+    const forms::TextBox& row = m.standingsUi.Tclass(0);
     QVERIFY2(advance(row.font(), name) <= textWidth(row), qPrintable(name));
 
     // The entry grid shows a name in bold once its score is typed.
-    for (const forms::TextBox* box : {&m.T1(0), &m.T2(0)}) {
+    for (const forms::TextBox* box : {&m.entryUi.T1(0), &m.entryUi.T2(0)}) {
         QFont bold = box->font();
         bold.setBold(true);
         QVERIFY2(advance(bold, name) <= textWidth(*box), qPrintable(name));
     }
     // The summary box and the leader box show it on a line of its own.
-    for (const forms::Label* label : {&m.Label11(5), m.Label9})
+    for (const forms::Label* label : {&m.clubsUi.Label11(5), m.standingsUi.Label9})
         QVERIFY2(advance(label->font(), name) <= label->contentsRect().width(), qPrintable(name));
 }
 

@@ -11,6 +11,10 @@
 #include "panel/Dispatcher.h"
 #include "standings/Classement.h"
 #include "standings/RowInteraction.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 #include "support/TestProgram.h"
 
 using testing::rowOf;
@@ -36,7 +40,7 @@ void moveOnto(QWidget* w) { QTest::mouseMove(w, w->rect().center()); }
 QStringList pickedOut(const Main& m) {
     QStringList out;
     for (int i = 0; i < 38; ++i)
-        for (const forms::TextBox* name : {&m.T1(i), &m.T2(i)})
+        for (const forms::TextBox* name : {&m.entryUi.T1(i), &m.entryUi.T2(i)})
             if (name->BackColor() == SecondClub) out << name->Text();
     return out;
 }
@@ -78,35 +82,35 @@ void TstStandingsRows::clickChoosesTheClub() {
     QFETCH(int, row);
     TestProgram p;
     Main& m = p.startStill(results);
-    const bool counted = m.TPTS(0).Text() != u"0";
+    const bool counted = m.standingsUi.TPTS(0).Text() != u"0";
     QCOMPARE(counted, results != "[Resultats]\r\n");
-    m.Frame5->SetVisible(true);
-    m.Frame8->SetVisible(true);
-    m.Frame11->SetVisible(true);
-    QVERIFY(!m.Check2->Visible());
-    const QString club = m.Tclass(row).Text();
+    m.panelUi.Frame5->SetVisible(true);
+    m.standingsUi.Frame8->SetVisible(true);
+    m.standingsUi.Frame11->SetVisible(true);
+    QVERIFY(!m.standingsUi.Check2->Visible());
+    const QString club = m.standingsUi.Tclass(row).Text();
 
-    click(m.Tclass(row));
+    click(m.standingsUi.Tclass(row));
 
-    QVERIFY(!m.Frame5->Visible());
-    QVERIFY(!m.Frame8->Visible());
-    QVERIFY(!m.Frame11->Visible());
-    QCOMPARE(m.BtN(33).Tag, club);
-    QVERIFY(m.Check2->Visible());
+    QVERIFY(!m.panelUi.Frame5->Visible());
+    QVERIFY(!m.standingsUi.Frame8->Visible());
+    QVERIFY(!m.standingsUi.Frame11->Visible());
+    QCOMPARE(m.panelUi.BtN(33).Tag, club);
+    QVERIFY(m.standingsUi.Check2->Visible());
     // The entry grid shows the club's matches.
-    QCOMPARE(m.Label1->Tag, QString());
-    QVERIFY(m.T1(0).Text() == club || m.T2(0).Text() == club);
-    QVERIFY(m.T1(37).Text() == club || m.T2(37).Text() == club);
+    QCOMPARE(m.entryUi.Label1->Tag, QString());
+    QVERIFY(m.entryUi.T1(0).Text() == club || m.entryUi.T2(0).Text() == club);
+    QVERIFY(m.entryUi.T1(37).Text() == club || m.entryUi.T2(37).Text() == club);
 
     for (int i = 0; i < 20; ++i) {
         forms::Bgr expected = i == row ? Selected : White;
         if (counted && (i <= 1)) expected = Selected;  // the promotion places
         if (counted && i >= 16) expected = Relegation;
-        QCOMPARE(m.Tclass(i).BackColor(), expected);
+        QCOMPARE(m.standingsUi.Tclass(i).BackColor(), expected);
     }
     // Shown again, the lock stays shown.
-    click(m.Tclass(3));
-    QVERIFY(m.Check2->Visible());
+    click(m.standingsUi.Tclass(3));
+    QVERIFY(m.standingsUi.Check2->Visible());
 }
 
 void TstStandingsRows::titleHoldsTheRowPosition_data() {
@@ -126,17 +130,17 @@ void TstStandingsRows::titleHoldsTheRowPosition() {
         "[Resultats]\r\n0100=B|||3|0|||P\r\n0101=C|||2|2|||T\r\n"
         "0200=P|||1|4|||A\r\n0201=E|||0|1|||R\r\n");
     if (view == u"ranking") {
-        m.Frame8->SetVisible(true);
-        QTest::mouseClick(&m.BtN(3), Qt::LeftButton);  // "Meilleure Attaque"
-        QCOMPARE(m.Label12->Caption().isEmpty(), false);
+        m.standingsUi.Frame8->SetVisible(true);
+        QTest::mouseClick(&m.panelUi.BtN(3), Qt::LeftButton);  // "Meilleure Attaque"
+        QCOMPARE(m.standingsUi.Label12->Caption().isEmpty(), false);
     } else if (view == u"day") {
         int day = 1;
         standings::CalculClassement(m, day, false);
     }
-    const QString club = m.Tclass(row).Text();
-    click(m.Tclass(row));
+    const QString club = m.standingsUi.Tclass(row).Text();
+    click(m.standingsUi.Tclass(row));
     // The row's position, not the rank number that tied rows share.
-    QCOMPARE(m.Label1->Caption(),
+    QCOMPARE(m.entryUi.Label1->Caption(),
              app::TitreSaison + u' ' + club + QStringLiteral(" N°") + QString::number(row + 1));
 }
 
@@ -145,37 +149,38 @@ void TstStandingsRows::lockPicksOutASecondClub() {
     Main& m = p.startStill("[Resultats]\r\n");
     const app::Season& s = m.saison;
     const QString a = s.NomEQU[0], r = s.NomEQU[size_t('R' - 'A')], k = s.NomEQU[10];
-    click(m.Tclass(rowOf(m, a)));
-    const QString title = m.Label1->Caption();
-    QTest::mouseClick(m.Check2, Qt::LeftButton);
-    QCOMPARE(m.Check2->Value(), 1);
+    click(m.standingsUi.Tclass(rowOf(m, a)));
+    const QString title = m.entryUi.Label1->Caption();
+    QTest::mouseClick(m.standingsUi.Check2, Qt::LeftButton);
+    QCOMPARE(m.standingsUi.Check2->Value(), 1);
 
-    click(m.Tclass(rowOf(m, r)));
+    click(m.standingsUi.Tclass(rowOf(m, r)));
     // The grid keeps A's matches: R is picked out on both of theirs.
-    QCOMPARE(m.Label1->Caption(), title);
-    QCOMPARE(m.T2(0).Text(), a);
-    QCOMPARE(m.T1(0).Text(), r);
+    QCOMPARE(m.entryUi.Label1->Caption(), title);
+    QCOMPARE(m.entryUi.T2(0).Text(), a);
+    QCOMPARE(m.entryUi.T1(0).Text(), r);
     QCOMPARE(pickedOut(m), (QStringList{r, r}));
-    QCOMPARE(m.Tclass(rowOf(m, r)).BackColor(), SecondClub);
-    QCOMPARE(m.Tclass(rowOf(m, a)).BackColor(), Selected);
-    QCOMPARE(m.BtN(33).Tag, r);
+    QCOMPARE(m.standingsUi.Tclass(rowOf(m, r)).BackColor(), SecondClub);
+    QCOMPARE(m.standingsUi.Tclass(rowOf(m, a)).BackColor(), Selected);
+    QCOMPARE(m.panelUi.BtN(33).Tag, r);
 
     // A new second club replaces it in the grid; both names stay picked out.
-    click(m.Tclass(rowOf(m, k)));
+    click(m.standingsUi.Tclass(rowOf(m, k)));
     QCOMPARE(pickedOut(m), (QStringList{k, k}));
-    QCOMPARE(m.Tclass(rowOf(m, r)).BackColor(), SecondClub);
-    QCOMPARE(m.Tclass(rowOf(m, k)).BackColor(), SecondClub);
+    QCOMPARE(m.standingsUi.Tclass(rowOf(m, r)).BackColor(), SecondClub);
+    QCOMPARE(m.standingsUi.Tclass(rowOf(m, k)).BackColor(), SecondClub);
 
     // The club shown itself: every row of the grid holds it.
-    click(m.Tclass(rowOf(m, a)));
+    click(m.standingsUi.Tclass(rowOf(m, a)));
     QCOMPARE(pickedOut(m).size(), 38);
 
     // Without the lock the column is repainted.
-    QTest::mouseClick(m.Check2, Qt::LeftButton);
-    click(m.Tclass(rowOf(m, k)));
+    QTest::mouseClick(m.standingsUi.Check2, Qt::LeftButton);
+    click(m.standingsUi.Tclass(rowOf(m, k)));
     QVERIFY(pickedOut(m).isEmpty());
     for (int i = 0; i < 20; ++i)
-        QCOMPARE(m.Tclass(i).BackColor(), m.Tclass(i).Text() == k ? Selected : White);
+        QCOMPARE(m.standingsUi.Tclass(i).BackColor(),
+                 m.standingsUi.Tclass(i).Text() == k ? Selected : White);
 }
 
 void TstStandingsRows::lockOnAClubAbsentFromTheGrid() {
@@ -183,18 +188,18 @@ void TstStandingsRows::lockOnAClubAbsentFromTheGrid() {
     p.writeFile(QStringLiteral("2024.txt"), testing::smallSeason());
     p.clock.set(QDateTime(QDate(2024, 3, 2), QTime(12, 0)));  // match day 1 is shown
     Main& m = p.startStill("[Resultats]\r\n");
-    QCOMPARE(m.Label1->Tag, QStringLiteral("1"));
-    QCOMPARE(m.T1(1).Text(), QStringLiteral("Charlie"));
-    m.Check2->SetValue(1);
-    click(m.Tclass(rowOf(m, QStringLiteral("Charlie"))));
+    QCOMPARE(m.entryUi.Label1->Tag, QStringLiteral("1"));
+    QCOMPARE(m.entryUi.T1(1).Text(), QStringLiteral("Charlie"));
+    m.standingsUi.Check2->SetValue(1);
+    click(m.standingsUi.Tclass(rowOf(m, QStringLiteral("Charlie"))));
     QCOMPARE(pickedOut(m), QStringList{QStringLiteral("Charlie")});
 
     // Kilo plays no match shown: only its name is coloured.
-    click(m.Tclass(rowOf(m, QStringLiteral("Kilo"))));
+    click(m.standingsUi.Tclass(rowOf(m, QStringLiteral("Kilo"))));
     QVERIFY(pickedOut(m).isEmpty());
-    QCOMPARE(m.Tclass(rowOf(m, QStringLiteral("Kilo"))).BackColor(), SecondClub);
-    QCOMPARE(m.Label1->Tag, QStringLiteral("1"));
-    QVERIFY(m.Frame7->Visible());
+    QCOMPARE(m.standingsUi.Tclass(rowOf(m, QStringLiteral("Kilo"))).BackColor(), SecondClub);
+    QCOMPARE(m.entryUi.Label1->Tag, QStringLiteral("1"));
+    QVERIFY(m.standingsUi.Frame7->Visible());
 }
 
 void TstStandingsRows::hover_data() {
@@ -219,28 +224,29 @@ void TstStandingsRows::hover() {
     QFETCH(bool, linesMove);
     TestProgram p;
     Main& m = p.startStill("[Resultats]\r\n");
-    m.Check6->SetValue(aid ? 1 : 0);
-    const QString club = m.Tclass(row).Text();
-    m.Label11(5).SetCaption(alreadyShown ? club : m.Tclass(row == 1 ? 2 : 1).Text());
-    m.Label11(2).SetCaption(QStringLiteral("?"));
-    m.LinHor(0).SetTop(-1000);
-    m.LinHor(1).SetTop(-1000);
+    m.panelUi.Check6->SetValue(aid ? 1 : 0);
+    const QString club = m.standingsUi.Tclass(row).Text();
+    m.clubsUi.Label11(5).SetCaption(alreadyShown ? club
+                                                 : m.standingsUi.Tclass(row == 1 ? 2 : 1).Text());
+    m.clubsUi.Label11(2).SetCaption(QStringLiteral("?"));
+    m.standingsUi.LinHor(0).SetTop(-1000);
+    m.standingsUi.LinHor(1).SetTop(-1000);
 
-    QWidget* target = on == u"name"   ? static_cast<QWidget*>(&m.Tclass(row))
-                      : on == u"rank" ? static_cast<QWidget*>(&m.LabClass(row))
-                                      : static_cast<QWidget*>(&m.ImEvol(row));
+    QWidget* target = on == u"name"   ? static_cast<QWidget*>(&m.standingsUi.Tclass(row))
+                      : on == u"rank" ? static_cast<QWidget*>(&m.standingsUi.LabClass(row))
+                                      : static_cast<QWidget*>(&m.standingsUi.ImEvol(row));
     moveOnto(target);
 
-    QCOMPARE(m.Label11(5).Caption(), club);
+    QCOMPARE(m.clubsUi.Label11(5).Caption(), club);
     // Nothing is redrawn for the club already shown.
-    QCOMPARE(m.Label11(2).Caption() == u"?", alreadyShown);
+    QCOMPARE(m.clubsUi.Label11(2).Caption() == u"?", alreadyShown);
     if (linesMove) {
         // 20 twips above the bottom of the row above, and of the row.
-        QCOMPARE(m.LinHor(0).Top(), RowTop + 250 * (row - 1) + 285 - 20);
-        QCOMPARE(m.LinHor(1).Top(), RowTop + 250 * row + 285 - 20);
+        QCOMPARE(m.standingsUi.LinHor(0).Top(), RowTop + 250 * (row - 1) + 285 - 20);
+        QCOMPARE(m.standingsUi.LinHor(1).Top(), RowTop + 250 * row + 285 - 20);
     } else {
-        QCOMPARE(m.LinHor(0).Top(), -1000);
-        QCOMPARE(m.LinHor(1).Top(), -1000);
+        QCOMPARE(m.standingsUi.LinHor(0).Top(), -1000);
+        QCOMPARE(m.standingsUi.LinHor(1).Top(), -1000);
     }
 }
 
@@ -250,11 +256,11 @@ void TstStandingsRows::hoverEndsTheStrip() {
     clubs::AfficheBlasons(m);
     clubs::Timer2_Timer(m);
     // Even over the club the box shows already.
-    m.Label11(5).SetCaption(m.Tclass(4).Text());
-    moveOnto(&m.Tclass(4));
-    QCOMPARE(m.Frame9->Left(), -30000);
+    m.clubsUi.Label11(5).SetCaption(m.standingsUi.Tclass(4).Text());
+    moveOnto(&m.standingsUi.Tclass(4));
+    QCOMPARE(m.clubsUi.Frame9->Left(), -30000);
     clubs::Timer2_Timer(m);
-    QVERIFY(!m.Timer2->Enabled());
+    QVERIFY(!m.clubsUi.Timer2->Enabled());
 }
 
 void TstStandingsRows::trackingFramesAColumn_data() {
@@ -271,70 +277,75 @@ void TstStandingsRows::trackingFramesAColumn() {
     QFETCH(int, table);
     TestProgram p;
     Main& m = p.startStill("[Resultats]\r\n");
-    m.Check6->SetValue(1);
+    m.panelUi.Check6->SetValue(1);
     const std::map<QString, forms::ControlArray<forms::TextBox>*> arrays{
-        {"TPTS", &m.TPTS}, {"TDelta", &m.TDelta}, {"TBP", &m.TBP},   {"TBC", &m.TBC},
-        {"MJ", &m.MJ},     {"FP", &m.FP},         {"TBPD", &m.TBPD}, {"TBPE", &m.TBPE},
-        {"TBCD", &m.TBCD}, {"TBCE", &m.TBCE},     {"TPD", &m.TPD},   {"TPE", &m.TPE},
-        {"TMD", &m.TMD},   {"TME", &m.TME},       {"TMpD", &m.TMpD}, {"TMpE", &m.TMpE},
-        {"TMN", &m.TMN}};
+        {"TPTS", &m.standingsUi.TPTS}, {"TDelta", &m.standingsUi.TDelta},
+        {"TBP", &m.standingsUi.TBP},   {"TBC", &m.standingsUi.TBC},
+        {"MJ", &m.standingsUi.MJ},     {"FP", &m.standingsUi.FP},
+        {"TBPD", &m.standingsUi.TBPD}, {"TBPE", &m.standingsUi.TBPE},
+        {"TBCD", &m.standingsUi.TBCD}, {"TBCE", &m.standingsUi.TBCE},
+        {"TPD", &m.standingsUi.TPD},   {"TPE", &m.standingsUi.TPE},
+        {"TMD", &m.standingsUi.TMD},   {"TME", &m.standingsUi.TME},
+        {"TMpD", &m.standingsUi.TMpD}, {"TMpE", &m.standingsUi.TMpE},
+        {"TMN", &m.standingsUi.TMN}};
     forms::ControlArray<forms::TextBox>& cells = *arrays.at(column);
     // The other table framed first.
-    moveOnto(table == 1 ? &m.TMN(2) : &m.TPTS(2));
+    moveOnto(table == 1 ? &m.standingsUi.TMN(2) : &m.standingsUi.TPTS(2));
     const int row = 9;
     forms::TextBox& cell = cells(row);
     moveOnto(&cell);
 
     const int first = table == 1 ? 2 : 0, other = table == 1 ? 0 : 2;
-    QCOMPARE(m.FraLIM(first).Left(), cell.Left());
-    QCOMPARE(m.FraLIM(first + 1).Left(), cell.Left() + cell.Width() - 15);
-    QVERIFY(m.FraLIM(first).Visible() && m.FraLIM(first + 1).Visible());
-    QVERIFY(!m.FraLIM(other).Visible() && !m.FraLIM(other + 1).Visible());
-    QCOMPARE(m.FraLIM(first).widget()->parentWidget(), cell.widget()->parentWidget());
+    QCOMPARE(m.standingsUi.FraLIM(first).Left(), cell.Left());
+    QCOMPARE(m.standingsUi.FraLIM(first + 1).Left(), cell.Left() + cell.Width() - 15);
+    QVERIFY(m.standingsUi.FraLIM(first).Visible() && m.standingsUi.FraLIM(first + 1).Visible());
+    QVERIFY(!m.standingsUi.FraLIM(other).Visible() && !m.standingsUi.FraLIM(other + 1).Visible());
+    QCOMPARE(m.standingsUi.FraLIM(first).widget()->parentWidget(), cell.widget()->parentWidget());
     QCOMPARE(m.OldOB, column);
     // The cell acts as its row's club name.
-    QCOMPARE(m.Label11(5).Caption(), m.Tclass(row).Text());
-    QCOMPARE(m.LinHor(1).Top(), RowTop + 250 * row + 285 - 20);
+    QCOMPARE(m.clubsUi.Label11(5).Caption(), m.standingsUi.Tclass(row).Text());
+    QCOMPARE(m.standingsUi.LinHor(1).Top(), RowTop + 250 * row + 285 - 20);
 
     // Down the same column the bars stay; the row lines follow.
     moveOnto(&cells(13));
-    QCOMPARE(m.FraLIM(first).Left(), cell.Left());
-    QCOMPARE(m.LinHor(1).Top(), RowTop + 250 * 13 + 285 - 20);
+    QCOMPARE(m.standingsUi.FraLIM(first).Left(), cell.Left());
+    QCOMPARE(m.standingsUi.LinHor(1).Top(), RowTop + 250 * 13 + 285 - 20);
 }
 
 void TstStandingsRows::trackingOffParksTheBars() {
     TestProgram p;
     Main& m = p.startStill("[Resultats]\r\n");
-    m.Check6->SetValue(1);
-    moveOnto(&m.TBP(4));
-    QVERIFY(m.FraLIM(2).Visible());
-    const QString shown = m.Label11(5).Caption();
-    const int line = m.LinHor(1).Top();
+    m.panelUi.Check6->SetValue(1);
+    moveOnto(&m.standingsUi.TBP(4));
+    QVERIFY(m.standingsUi.FraLIM(2).Visible());
+    const QString shown = m.clubsUi.Label11(5).Caption();
+    const int line = m.standingsUi.LinHor(1).Top();
 
-    m.Check6->SetValue(0);
-    moveOnto(&m.TMD(11));
-    for (int k = 0; k <= 3; ++k) QCOMPARE(m.FraLIM(k).Left(), Parked);
-    QCOMPARE(m.Label11(5).Caption(), shown);
-    QCOMPARE(m.LinHor(1).Top(), line);
+    m.panelUi.Check6->SetValue(0);
+    moveOnto(&m.standingsUi.TMD(11));
+    for (int k = 0; k <= 3; ++k) QCOMPARE(m.standingsUi.FraLIM(k).Left(), Parked);
+    QCOMPARE(m.clubsUi.Label11(5).Caption(), shown);
+    QCOMPARE(m.standingsUi.LinHor(1).Top(), line);
 
     // Back on: the same column is framed again, parked bars are not in place.
-    m.Check6->SetValue(1);
-    moveOnto(&m.TBP(4));
-    QCOMPARE(m.FraLIM(2).Left(), m.TBP(4).Left());
-    QCOMPARE(m.FraLIM(3).Left(), m.TBP(4).Left() + m.TBP(4).Width() - 15);
+    m.panelUi.Check6->SetValue(1);
+    moveOnto(&m.standingsUi.TBP(4));
+    QCOMPARE(m.standingsUi.FraLIM(2).Left(), m.standingsUi.TBP(4).Left());
+    QCOMPARE(m.standingsUi.FraLIM(3).Left(),
+             m.standingsUi.TBP(4).Left() + m.standingsUi.TBP(4).Width() - 15);
 }
 
 void TstStandingsRows::backgroundHidesTheBarsUntilTheNextHover() {
     TestProgram p;
     Main& m = p.startStill("[Resultats]\r\n");
-    m.Check6->SetValue(1);
-    moveOnto(&m.TPD(3));
-    QVERIFY(m.FraLIM(0).Visible() && m.FraLIM(1).Visible());
+    m.panelUi.Check6->SetValue(1);
+    moveOnto(&m.standingsUi.TPD(3));
+    QVERIFY(m.standingsUi.FraLIM(0).Visible() && m.standingsUi.FraLIM(1).Visible());
     QTest::mouseMove(&m, QPoint(5, 5));  // the window's background
-    for (int k = 0; k <= 3; ++k) QVERIFY(!m.FraLIM(k).Visible());
-    moveOnto(&m.TPD(3));
-    QVERIFY(m.FraLIM(0).Visible() && m.FraLIM(1).Visible());
-    QCOMPARE(m.FraLIM(0).Left(), m.TPD(3).Left());
+    for (int k = 0; k <= 3; ++k) QVERIFY(!m.standingsUi.FraLIM(k).Visible());
+    moveOnto(&m.standingsUi.TPD(3));
+    QVERIFY(m.standingsUi.FraLIM(0).Visible() && m.standingsUi.FraLIM(1).Visible());
+    QCOMPARE(m.standingsUi.FraLIM(0).Left(), m.standingsUi.TPD(3).Left());
 }
 
 void TstStandingsRows::clubSheetThroughEquipes_data() {
@@ -349,62 +360,63 @@ void TstStandingsRows::clubSheetThroughEquipes() {
     TestProgram p;
     Main& m = p.startStill("[Texte]\r\nTexte=Nouvelles\r\n[Resultats]\r\n");
     clubs::AfficheBlasons(m);
-    m.Frame5->SetVisible(true);
-    m.FraCon->SetVisible(true);
-    m.FraAP->SetVisible(true);
-    m.LinHor(0).SetTop(500);
-    m.LinHor(1).SetTop(750);
-    m.Label10(1).SetVisible(true);
-    m.Label10.Load(2).SetVisible(true);
+    m.panelUi.Frame5->SetVisible(true);
+    m.panelUi.FraCon->SetVisible(true);
+    m.panelUi.FraAP->SetVisible(true);
+    m.standingsUi.LinHor(0).SetTop(500);
+    m.standingsUi.LinHor(1).SetTop(750);
+    m.standingsUi.Label10(1).SetVisible(true);
+    m.standingsUi.Label10.Load(2).SetVisible(true);
     const int row = 8;
     if (how == u"rank")
-        QTest::mouseClick(&m.LabClass(row), Qt::LeftButton);
+        QTest::mouseClick(&m.standingsUi.LabClass(row), Qt::LeftButton);
     else
-        QTest::mousePress(&m.ImEvol(row), how.endsWith(u"right") ? Qt::RightButton : Qt::LeftButton,
-                          {}, QPoint(2, 2));
+        QTest::mousePress(&m.standingsUi.ImEvol(row),
+                          how.endsWith(u"right") ? Qt::RightButton : Qt::LeftButton, {},
+                          QPoint(2, 2));
 
-    QCOMPARE(m.BtN(33).Tag, m.Tclass(row).Text());
+    QCOMPARE(m.panelUi.BtN(33).Tag, m.standingsUi.Tclass(row).Text());
     // The common steps of every command.
-    QVERIFY(!m.Frame5->Visible());
-    QCOMPARE(m.Frame9->Left(), -30000);
-    QVERIFY(!m.FraCon->Visible());
-    QCOMPARE(m.LinHor(0).Top(), -1000);
-    QCOMPARE(m.LinHor(1).Top(), -1000);
-    QVERIFY(!m.FraAP->Visible());
-    QVERIFY(!m.Label10(1).Visible());
-    QVERIFY(!m.Label10.exists(2));
+    QVERIFY(!m.panelUi.Frame5->Visible());
+    QCOMPARE(m.clubsUi.Frame9->Left(), -30000);
+    QVERIFY(!m.panelUi.FraCon->Visible());
+    QCOMPARE(m.standingsUi.LinHor(0).Top(), -1000);
+    QCOMPARE(m.standingsUi.LinHor(1).Top(), -1000);
+    QVERIFY(!m.panelUi.FraAP->Visible());
+    QVERIFY(!m.standingsUi.Label10(1).Visible());
+    QVERIFY(!m.standingsUi.Label10.exists(2));
 }
 
 void TstStandingsRows::logoShowsTheSorter() {
     TestProgram p;
     Main& m = p.startStill(DayOne);
-    QVERIFY(!m.List2->Visible());
-    QTest::mouseClick(m.Image2, Qt::LeftButton);
-    QVERIFY(m.List2->Visible());
-    QCOMPARE(m.List2->Left(), 13860);
-    QCOMPARE(m.List2->Top(), 10485);
-    QCOMPARE(m.List2->Width(), 3510);
-    QCOMPARE(m.List2->Height(), 4155);
+    QVERIFY(!m.standingsUi.List2->Visible());
+    QTest::mouseClick(m.clubsUi.Image2, Qt::LeftButton);
+    QVERIFY(m.standingsUi.List2->Visible());
+    QCOMPARE(m.standingsUi.List2->Left(), 13860);
+    QCOMPARE(m.standingsUi.List2->Top(), 10485);
+    QCOMPARE(m.standingsUi.List2->Width(), 3510);
+    QCOMPARE(m.standingsUi.List2->Height(), 4155);
 
     // The last computation's final order: row i at place 19 - i.
     auto check = [&m] {
-        QCOMPARE(m.List2->ListCount(), 20);
+        QCOMPARE(m.standingsUi.List2->ListCount(), 20);
         for (int i = 0; i < 20; ++i) {
-            const QStringList f = m.List2->List(19 - i).split(u'|');
+            const QStringList f = m.standingsUi.List2->List(19 - i).split(u'|');
             QCOMPARE(f.size(), 19);
-            QCOMPARE(f[1], m.Tclass(i).Text());
-            QCOMPARE(f[2], m.TPTS(i).Text());
+            QCOMPARE(f[1], m.standingsUi.Tclass(i).Text());
+            QCOMPARE(f[2], m.standingsUi.TPTS(i).Text());
         }
     };
     check();
-    QCOMPARE(m.List2->List(19).split(u'|')[1], m.saison.NomEQU[1]);
+    QCOMPARE(m.standingsUi.List2->List(19).split(u'|')[1], m.saison.NomEQU[1]);
     int day = 0;
     m.ini.EcrireIni(app::FichierResultats, QStringLiteral("Resultats"), QStringLiteral("0101"),
                     QStringLiteral("C|||9|0|||T"));
     standings::CalculClassement(m, day, false);
     check();
-    QCOMPARE(m.List2->List(19).split(u'|')[1], m.saison.NomEQU[2]);
-    QVERIFY(m.List2->Visible());
+    QCOMPARE(m.standingsUi.List2->List(19).split(u'|')[1], m.saison.NomEQU[2]);
+    QVERIFY(m.standingsUi.List2->Visible());
 }
 
 QTEST_MAIN(TstStandingsRows)

@@ -9,6 +9,10 @@
 #include "forms/Runtime.h"
 #include "panel/Dispatcher.h"
 #include "standings/Classement.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 #include "support/TestProgram.h"
 
 using testing::TestProgram;
@@ -87,7 +91,7 @@ bool joue(const Match& m, QChar club) { return m.dom == club || m.ext == club; }
 
 int ligneDe(Main& m, const QString& club) {
     for (int i = 0; i < 20; ++i)
-        if (m.Tclass(i).Text() == club) return i;
+        if (m.standingsUi.Tclass(i).Text() == club) return i;
     return -1;
 }
 
@@ -96,7 +100,7 @@ void calcule(Main& m) {
     standings::CalculClassement(m, whole, false);
 }
 
-void clique(Main& m, int bouton) { QTest::mouseClick(&m.BtN(bouton), Qt::LeftButton); }
+void clique(Main& m, int bouton) { QTest::mouseClick(&m.panelUi.BtN(bouton), Qt::LeftButton); }
 
 bool memeImage(const QPixmap& a, const QPixmap& b) {
     return !a.isNull() && a.toImage() == b.toImage();
@@ -199,18 +203,18 @@ void TstStandingsWindow::statusLine() {
     TestProgram p;
     p.writeResults(ini);
     Main& m = p.start();
-    m.Label25->SetCaption(journee);
+    m.entryUi.Label25->SetCaption(journee);
     // What an earlier display left must not survive a display with nothing to say.
-    m.Label28->SetCaption(QStringLiteral("ancien"));
-    m.Frame11->SetVisible(true);
+    m.standingsUi.Label28->SetCaption(QStringLiteral("ancien"));
+    m.standingsUi.Frame11->SetVisible(true);
 
     calcule(m);
 
     if (expected.isEmpty()) {
-        QVERIFY(!m.Frame11->Visible());
+        QVERIFY(!m.standingsUi.Frame11->Visible());
     } else {
-        QVERIFY(m.Frame11->Visible());
-        QCOMPARE(m.Label28->Caption(), expected);
+        QVERIFY(m.standingsUi.Frame11->Visible());
+        QCOMPARE(m.standingsUi.Label28->Caption(), expected);
     }
 }
 
@@ -247,18 +251,18 @@ void TstStandingsWindow::bar() {
     p.writeResults(resultats(
         [&](const Match& m) { return m.journee <= journees ? QStringLiteral("1-0") : QString(); }));
     Main& m = p.start();
-    m.Label5->Move(500, 0, 777, 210);
-    m.Label6->SetCaption(QStringLiteral("avant"));
-    m.Label6->Tag = tag;
-    m.Frame4->SetVisible(replay);
+    m.standingsUi.Label5->Move(500, 0, 777, 210);
+    m.standingsUi.Label6->SetCaption(QStringLiteral("avant"));
+    m.standingsUi.Label6->Tag = tag;
+    m.standingsUi.Frame4->SetVisible(replay);
 
     calcule(m);
 
-    QCOMPARE(m.Label5->Left(), -15);
+    QCOMPARE(m.standingsUi.Label5->Left(), -15);
     // Without a count to measure against, the bar keeps its width and text.
-    QCOMPARE(m.Label5->Width(), width < 0 ? 777 : width);
-    QCOMPARE(m.Label6->Caption(), text.isEmpty() ? QStringLiteral("avant") : text);
-    QCOMPARE(m.Label6->Tag, tagAfter);
+    QCOMPARE(m.standingsUi.Label5->Width(), width < 0 ? 777 : width);
+    QCOMPARE(m.standingsUi.Label6->Caption(), text.isEmpty() ? QStringLiteral("avant") : text);
+    QCOMPARE(m.standingsUi.Label6->Tag, tagAfter);
 }
 
 void TstStandingsWindow::formDots() {
@@ -276,9 +280,9 @@ void TstStandingsWindow::formDots() {
     }));
     Main& m = p.start();
     // The dots take their colours from the legend, whatever it shows.
-    m.ShaFormeex(0).SetFillColor(0x123456);
-    m.ShaFormeex(1).SetFillColor(0x654321);
-    m.ShaFormeex(2).SetFillColor(0xABCDEF);
+    m.standingsUi.ShaFormeex(0).SetFillColor(0x123456);
+    m.standingsUi.ShaFormeex(1).SetFillColor(0x654321);
+    m.standingsUi.ShaFormeex(2).SetFillColor(0xABCDEF);
     const auto couleur = [](QChar l) -> forms::Bgr {
         return l == QLatin1Char('G') ? 0x123456 : l == QLatin1Char('P') ? 0x654321 : 0xABCDEF;
     };
@@ -289,7 +293,7 @@ void TstStandingsWindow::formDots() {
     QVERIFY(r >= 0);
     const QString cinq = lettres.right(5);  // the latest result rightmost
     for (int k = 0; k < 5; ++k) {
-        const forms::Shape& dot = m.ShaForme(5 * r + k);
+        const forms::Shape& dot = m.standingsUi.ShaForme(5 * r + k);
         QVERIFY2(dot.Visible(), qPrintable(QString::number(k)));
         QCOMPARE(dot.FillColor(), couleur(cinq.at(k)));
     }
@@ -298,7 +302,7 @@ void TstStandingsWindow::formDots() {
     standings::AfficheEvol(m, 2);
     QCOMPARE(ligneDe(m, nom(x)), r);  // the rows stay as displayed
     for (int k = 0; k < 5; ++k) {
-        const forms::Shape& dot = m.ShaForme(5 * r + k);
+        const forms::Shape& dot = m.standingsUi.ShaForme(5 * r + k);
         QCOMPARE(dot.Visible(), k < 2);
         if (k < 2) QCOMPARE(dot.FillColor(), couleur(lettres.at(k)));
     }
@@ -311,17 +315,17 @@ void TstStandingsWindow::formDotsOfTwoResults() {
     }));
     Main& m = p.start();
     // Dots left over from a longer form must go.
-    for (int k = 0; k < 100; ++k) m.ShaForme(k).SetVisible(true);
+    for (int k = 0; k < 100; ++k) m.standingsUi.ShaForme(k).SetVisible(true);
 
     calcule(m);
 
     for (int i = 0; i < 20; ++i) {
-        const QChar lettre = QChar(saison().IndexEquipe(m.Tclass(i).Text()) + 'A');
+        const QChar lettre = QChar(saison().IndexEquipe(m.standingsUi.Tclass(i).Text()) + 'A');
         const Match jour1 = premier(1, [&](const Match& x) { return joue(x, lettre); });
         const forms::Bgr premiere = jour1.dom == lettre ? 0x00FF00 : 0x8080FF;
-        QCOMPARE(m.ShaForme(5 * i).FillColor(), premiere);
-        QCOMPARE(m.ShaForme(5 * i + 1).FillColor(), forms::Bgr(0xF0F0F0));
-        for (int k = 0; k < 5; ++k) QCOMPARE(m.ShaForme(5 * i + k).Visible(), k < 2);
+        QCOMPARE(m.standingsUi.ShaForme(5 * i).FillColor(), premiere);
+        QCOMPARE(m.standingsUi.ShaForme(5 * i + 1).FillColor(), forms::Bgr(0xF0F0F0));
+        for (int k = 0; k < 5; ++k) QCOMPARE(m.standingsUi.ShaForme(5 * i + k).Visible(), k < 2);
     }
 }
 
@@ -349,23 +353,24 @@ void TstStandingsWindow::evolutionRise() {
         return QStringLiteral("0-0");
     }));
     Main& m = p.start();
-    m.Frame8->SetVisible(true);  // the rankings menu, where the button is
-    m.Label25->SetCaption(QStringLiteral("2"));
-    m.Label12->SetCaption(QStringLiteral("Classement à la Journée N°1"));  // a match-day view
+    m.standingsUi.Frame8->SetVisible(true);  // the rankings menu, where the button is
+    m.entryUi.Label25->SetCaption(QStringLiteral("2"));
+    m.standingsUi.Label12->SetCaption(
+        QStringLiteral("Classement à la Journée N°1"));  // a match-day view
 
     clique(m, 4);
 
-    QCOMPARE(m.Label12->Caption(), QString());
-    QCOMPARE(m.Tclass(0).Text(), nom(vainqueur(0)));
-    QCOMPARE(m.Tclass(1).Text(), nom(vainqueur(4)));
-    QCOMPARE(m.ImEvol(1).ToolTipText(), QStringLiteral("+3"));
-    QVERIFY(memeImage(m.ImEvol(1).Picture(), m.Image11(0).Picture()));
-    QCOMPARE(m.ImEvol(0).ToolTipText(), QStringLiteral("="));
-    QVERIFY(memeImage(m.ImEvol(0).Picture(), m.Image11(2).Picture()));
-    QCOMPARE(m.ImEvol(2).ToolTipText(), QStringLiteral("-1"));
-    QVERIFY(memeImage(m.ImEvol(2).Picture(), m.Image11(1).Picture()));
-    QVERIFY(m.Frame12->Visible());
-    QVERIFY(m.Frame8->Visible());
+    QCOMPARE(m.standingsUi.Label12->Caption(), QString());
+    QCOMPARE(m.standingsUi.Tclass(0).Text(), nom(vainqueur(0)));
+    QCOMPARE(m.standingsUi.Tclass(1).Text(), nom(vainqueur(4)));
+    QCOMPARE(m.standingsUi.ImEvol(1).ToolTipText(), QStringLiteral("+3"));
+    QVERIFY(memeImage(m.standingsUi.ImEvol(1).Picture(), m.standingsUi.Image11(0).Picture()));
+    QCOMPARE(m.standingsUi.ImEvol(0).ToolTipText(), QStringLiteral("="));
+    QVERIFY(memeImage(m.standingsUi.ImEvol(0).Picture(), m.standingsUi.Image11(2).Picture()));
+    QCOMPARE(m.standingsUi.ImEvol(2).ToolTipText(), QStringLiteral("-1"));
+    QVERIFY(memeImage(m.standingsUi.ImEvol(2).Picture(), m.standingsUi.Image11(1).Picture()));
+    QVERIFY(m.standingsUi.Frame12->Visible());
+    QVERIFY(m.standingsUi.Frame8->Visible());
 }
 
 void TstStandingsWindow::evolutionBounds_data() {
@@ -384,22 +389,23 @@ void TstStandingsWindow::evolutionBounds() {
         return QString(m.numero % 3 == 0 ? "2-1" : m.numero % 3 == 1 ? "0-3" : "1-1");
     }));
     Main& m = p.start();
-    m.Frame8->SetVisible(true);
+    m.standingsUi.Frame8->SetVisible(true);
     // Arrows of an earlier display, which the new display must clear.
-    m.Label25->SetCaption(QStringLiteral("20"));
+    m.entryUi.Label25->SetCaption(QStringLiteral("20"));
     clique(m, 4);
-    QVERIFY(!m.ImEvol(0).ToolTipText().isEmpty());
+    QVERIFY(!m.standingsUi.ImEvol(0).ToolTipText().isEmpty());
 
-    m.Label25->SetCaption(journee);
+    m.entryUi.Label25->SetCaption(journee);
     clique(m, 4);
 
     for (int i = 0; i < 20; ++i) {
         if (arrows) {
-            QCOMPARE(m.ImEvol(i).ToolTipText(), QStringLiteral("="));
-            QVERIFY(memeImage(m.ImEvol(i).Picture(), m.Image11(2).Picture()));
+            QCOMPARE(m.standingsUi.ImEvol(i).ToolTipText(), QStringLiteral("="));
+            QVERIFY(
+                memeImage(m.standingsUi.ImEvol(i).Picture(), m.standingsUi.Image11(2).Picture()));
         } else {
-            QCOMPARE(m.ImEvol(i).ToolTipText(), QString());
-            QVERIFY(m.ImEvol(i).Picture().isNull());
+            QCOMPARE(m.standingsUi.ImEvol(i).ToolTipText(), QString());
+            QVERIFY(m.standingsUi.ImEvol(i).Picture().isNull());
         }
     }
 }
@@ -414,15 +420,16 @@ void TstStandingsWindow::negativePointsRed() {
     calcule(m);
 
     const int c = ligneDe(m, nom(QLatin1Char('C')));
-    QVERIFY(m.TPTS(c).Text().startsWith(QLatin1Char('-')));
+    QVERIFY(m.standingsUi.TPTS(c).Text().startsWith(QLatin1Char('-')));
     for (int i = 0; i < 20; ++i)
-        QCOMPARE(m.TPTS(i).ForeColor(), i == c ? forms::colors::Red : forms::colors::Black);
+        QCOMPARE(m.standingsUi.TPTS(i).ForeColor(),
+                 i == c ? forms::colors::Red : forms::colors::Black);
 
     // Any writer of the cell: a positive number turns it black again.
-    m.TPTS(c).SetText(QStringLiteral("4"));
-    QCOMPARE(m.TPTS(c).ForeColor(), forms::colors::Black);
-    m.TPTS(3).SetText(QStringLiteral("-0,5"));
-    QCOMPARE(m.TPTS(3).ForeColor(), forms::colors::Red);
+    m.standingsUi.TPTS(c).SetText(QStringLiteral("4"));
+    QCOMPARE(m.standingsUi.TPTS(c).ForeColor(), forms::colors::Black);
+    m.standingsUi.TPTS(3).SetText(QStringLiteral("-0,5"));
+    QCOMPARE(m.standingsUi.TPTS(3).ForeColor(), forms::colors::Red);
 }
 
 void TstStandingsWindow::zoneColours_data() {
@@ -442,9 +449,9 @@ void TstStandingsWindow::zoneColours() {
     Main& m = p.start();
     m.EqPref.clear();
     calcule(m);
-    const QString club = favori >= 0 ? m.Tclass(favori).Text() : QString();
+    const QString club = favori >= 0 ? m.standingsUi.Tclass(favori).Text() : QString();
     // A favourite chosen earlier, on another row, loses its yellow.
-    m.EqPref = m.Tclass(5).Text();
+    m.EqPref = m.standingsUi.Tclass(5).Text();
     calcule(m);
     m.EqPref = club;
 
@@ -453,7 +460,7 @@ void TstStandingsWindow::zoneColours() {
     const QString qualifie = QStringLiteral("Qualifié en Vexlo 1");
     const QString relegue = QStringLiteral("Relégué en Vexlo nationale");
     for (int i = 0; i < 20; ++i) {
-        const forms::TextBox& t = m.Tclass(i);
+        const forms::TextBox& t = m.standingsUi.Tclass(i);
         const forms::Bgr zone = i < 2 ? Qualifie : i >= 16 ? Relegue : Blanc;
         QCOMPARE(t.BackColor(), i == favori ? Jaune : zone);
         if (i < 2) QCOMPARE(t.ToolTipText(), qualifie);
@@ -468,13 +475,13 @@ void TstStandingsWindow::noZoneColoursBeforeResults() {
     Main& m = p.start();
     calcule(m);
     for (int i = 0; i < 20; ++i) {
-        QCOMPARE(m.Tclass(i).BackColor(), Blanc);
-        QCOMPARE(m.MJ(i).BackColor(), Blanc);
-        QCOMPARE(m.LabClass(i).Caption(), QStringLiteral("1"));
+        QCOMPARE(m.standingsUi.Tclass(i).BackColor(), Blanc);
+        QCOMPARE(m.standingsUi.MJ(i).BackColor(), Blanc);
+        QCOMPARE(m.standingsUi.LabClass(i).Caption(), QStringLiteral("1"));
     }
-    QVERIFY(!m.Tclass(0).Font().bold);
-    QCOMPARE(m.Label19->Caption(), QStringLiteral("Nombre de buts au total: 0"));
-    QCOMPARE(m.Label5->Width(), 15);
+    QVERIFY(!m.standingsUi.Tclass(0).Font().bold);
+    QCOMPARE(m.standingsUi.Label19->Caption(), QStringLiteral("Nombre de buts au total: 0"));
+    QCOMPARE(m.standingsUi.Label5->Width(), 15);
 }
 
 void TstStandingsWindow::sharedRankNumbers_data() {
@@ -505,12 +512,12 @@ void TstStandingsWindow::sharedRankNumbers() {
     p.writeResults(ini);
     Main& m = p.start();
     // Start from numbers that are not the answer.
-    for (int i = 0; i < 20; ++i) m.LabClass(i).SetCaption(QStringLiteral("x"));
+    for (int i = 0; i < 20; ++i) m.standingsUi.LabClass(i).SetCaption(QStringLiteral("x"));
 
     calcule(m);
 
     QStringList vus;
-    for (int i = 0; i < 20; ++i) vus << m.LabClass(i).Caption();
+    for (int i = 0; i < 20; ++i) vus << m.standingsUi.LabClass(i).Caption();
     QCOMPARE(vus.join(QLatin1Char(' ')), rangs);
 }
 
@@ -521,29 +528,30 @@ void TstStandingsWindow::tableauComplet() {
         return m.journee <= 5 ? QString(m.numero % 2 ? "2-0" : "1-1") : QString();
     }));
     Main& m = p.start();
-    m.BtN(33).Tag = nom(QLatin1Char('D'));  // a club chosen for the club sheet
+    m.panelUi.BtN(33).Tag = nom(QLatin1Char('D'));  // a club chosen for the club sheet
     for (int i = 0; i < 20; ++i) {
-        m.Tclass(i).SetText(QStringLiteral("?"));
-        m.ImEvol(i).SetToolTipText(QString());
+        m.standingsUi.Tclass(i).SetText(QStringLiteral("?"));
+        m.standingsUi.ImEvol(i).SetToolTipText(QString());
     }
-    m.Frame12->SetVisible(false);
+    m.standingsUi.Frame12->SetVisible(false);
 
     clique(m, 21);
 
-    QCOMPARE(m.BtN(33).Tag, QString());
-    QVERIFY(m.Frame12->Visible());
+    QCOMPARE(m.panelUi.BtN(33).Tag, QString());
+    QVERIFY(m.standingsUi.Frame12->Visible());
     QStringList noms;
     for (int i = 0; i < 20; ++i) {
-        noms << m.Tclass(i).Text();
-        QVERIFY(!m.ImEvol(i).ToolTipText().isEmpty());
-        QVERIFY(!m.ImEvol(i).Picture().isNull());
+        noms << m.standingsUi.Tclass(i).Text();
+        QVERIFY(!m.standingsUi.ImEvol(i).ToolTipText().isEmpty());
+        QVERIFY(!m.standingsUi.ImEvol(i).Picture().isNull());
     }
     QStringList attendus(saison().NomEQU.begin(), saison().NomEQU.begin() + 20);
     noms.sort();
     attendus.sort();
     QCOMPARE(noms, attendus);
-    QCOMPARE(m.Label12->Caption(), QString());
-    QCOMPARE(m.Label19->Caption().left(25), QStringLiteral("Nombre de buts au total: "));
+    QCOMPARE(m.standingsUi.Label12->Caption(), QString());
+    QCOMPARE(m.standingsUi.Label19->Caption().left(25),
+             QStringLiteral("Nombre de buts au total: "));
     QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
 
     const QString out = qEnvironmentVariable("STANDINGS_PNG");
@@ -555,15 +563,15 @@ void TstStandingsWindow::clicksWaitDuringComputation() {
     p.writeResults(resultats(
         [](const Match& m) { return m.journee <= 2 ? QStringLiteral("1-0") : QString(); }));
     Main& m = p.start();
-    m.Frame8->SetVisible(true);
-    m.Label12->SetCaption(QStringLiteral("titre"));
+    m.standingsUi.Frame8->SetVisible(true);
+    m.standingsUi.Label12->SetCaption(QStringLiteral("titre"));
     bool pendant = false;
     QString titre;
     // A click that arrives while the computation lets events run is refused.
     QTimer::singleShot(0, &m, [&] {
         pendant = m.LongWorkRunning();
         panel::BtN_Click(m, 4);
-        titre = m.Label12->Caption();
+        titre = m.standingsUi.Label12->Caption();
     });
     int journee = 5;
     standings::CalculClassement(m, journee, false);
@@ -583,44 +591,50 @@ void TstStandingsWindow::rankingOnTheWindow() {
                    : QString();
     }));
     Main& m = p.start();
-    m.EqPref = m.Tclass(18).Text();  // on a relegation row
-    m.Frame8->SetVisible(true);
-    m.ImEvol(0).SetToolTipText(QStringLiteral("+1"));
-    m.Frame12->SetVisible(false);
+    m.EqPref = m.standingsUi.Tclass(18).Text();  // on a relegation row
+    m.standingsUi.Frame8->SetVisible(true);
+    m.standingsUi.ImEvol(0).SetToolTipText(QStringLiteral("+1"));
+    m.standingsUi.Frame12->SetVisible(false);
     int behind = 0;
-    for (int i = 0; i < 20; ++i) behind += m.MJ(i).BackColor() == forms::Bgr(0xC0FFC0);
+    for (int i = 0; i < 20; ++i) behind += m.standingsUi.MJ(i).BackColor() == forms::Bgr(0xC0FFC0);
     QCOMPARE(behind, 2);
     clique(m, 29);  // the reachable places shown
-    QVERIFY(m.TpoT(0).Visible());
+    QVERIFY(m.standingsUi.TpoT(0).Visible());
 
     clique(m, 2);  // "Meilleure Défense"
 
-    QVERIFY(!m.LabPosPoss->Visible());
-    for (int k = 0; k < 20; ++k) QVERIFY(!m.TpoT(k).Visible());
-    QCOMPARE(m.Label12->Caption(), QStringLiteral("Minimum de buts encaissés"));
-    QCOMPARE(m.List3->ListCount(), 20);
-    QVERIFY(m.Frame12->Visible());
+    QVERIFY(!m.standingsUi.LabPosPoss->Visible());
+    for (int k = 0; k < 20; ++k) QVERIFY(!m.standingsUi.TpoT(k).Visible());
+    QCOMPARE(m.standingsUi.Label12->Caption(), QStringLiteral("Minimum de buts encaissés"));
+    QCOMPARE(m.standingsUi.List3->ListCount(), 20);
+    QVERIFY(m.standingsUi.Frame12->Visible());
     for (int i = 0; i < 20; ++i) {
-        if (i > 0) QVERIFY(m.TBC(i).Text().toInt() >= m.TBC(i - 1).Text().toInt());
-        QCOMPARE(m.TBC(i).BackColor(), Jaune);
-        QCOMPARE(m.TBP(i).BackColor(), forms::Bgr(0xC0FFC0));
-        QCOMPARE(m.TMpD(i).BackColor(), forms::Bgr(0xC0E0FF));
-        QCOMPARE(m.TMN(i).BackColor(), forms::Bgr(0xE0E0E0));
-        QCOMPARE(m.FP(i).BackColor(), Blanc);
-        QCOMPARE(m.MJ(i).BackColor(), Blanc);
-        QCOMPARE(m.Tclass(i).BackColor(), m.Tclass(i).Text() == m.EqPref ? Jaune : Blanc);
-        QVERIFY(m.ImEvol(i).ToolTipText().isEmpty() && m.ImEvol(i).Picture().isNull());
+        if (i > 0)
+            QVERIFY(m.standingsUi.TBC(i).Text().toInt() >= m.standingsUi.TBC(i - 1).Text().toInt());
+        QCOMPARE(m.standingsUi.TBC(i).BackColor(), Jaune);
+        QCOMPARE(m.standingsUi.TBP(i).BackColor(), forms::Bgr(0xC0FFC0));
+        QCOMPARE(m.standingsUi.TMpD(i).BackColor(), forms::Bgr(0xC0E0FF));
+        QCOMPARE(m.standingsUi.TMN(i).BackColor(), forms::Bgr(0xE0E0E0));
+        QCOMPARE(m.standingsUi.FP(i).BackColor(), Blanc);
+        QCOMPARE(m.standingsUi.MJ(i).BackColor(), Blanc);
+        QCOMPARE(m.standingsUi.Tclass(i).BackColor(),
+                 m.standingsUi.Tclass(i).Text() == m.EqPref ? Jaune : Blanc);
+        QVERIFY(m.standingsUi.ImEvol(i).ToolTipText().isEmpty() &&
+                m.standingsUi.ImEvol(i).Picture().isNull());
         // The sorted list is read from its last entry.
-        QVERIFY(m.List3->List(19 - i).contains(u'|' + m.Tclass(i).Text() + u'|'));
+        QVERIFY(m.standingsUi.List3->List(19 - i).contains(u'|' + m.standingsUi.Tclass(i).Text() +
+                                                           u'|'));
     }
     QVERIFY(ligneDe(m, m.EqPref) >= 0);
-    QCOMPARE(m.Label9->Caption(), m.Tclass(0).Text());
-    const int leader = m.saison.IndexEquipe(m.Tclass(0).Text());
-    QCOMPARE(m.Image1->Picture().cacheKey(), m.ImBlas(leader).Picture().cacheKey());
+    QCOMPARE(m.standingsUi.Label9->Caption(), m.standingsUi.Tclass(0).Text());
+    const int leader = m.saison.IndexEquipe(m.standingsUi.Tclass(0).Text());
+    QCOMPARE(m.standingsUi.Image1->Picture().cacheKey(),
+             m.clubsUi.ImBlas(leader).Picture().cacheKey());
     for (int i = 1; i < 20; ++i)
-        QCOMPARE(m.LabClass(i).Caption(), m.TBC(i).Text() == m.TBC(i - 1).Text()
-                                              ? m.LabClass(i - 1).Caption()
-                                              : QString::number(i + 1));
+        QCOMPARE(m.standingsUi.LabClass(i).Caption(),
+                 m.standingsUi.TBC(i).Text() == m.standingsUi.TBC(i - 1).Text()
+                     ? m.standingsUi.LabClass(i - 1).Caption()
+                     : QString::number(i + 1));
 }
 
 void TstStandingsWindow::hugeMalusAtStartUp() {
@@ -629,12 +643,12 @@ void TstStandingsWindow::hugeMalusAtStartUp() {
     TestProgram p;
     p.writeResults("[BonMal]\r\nB=-99999999999\r\nC=1e300\r\n[Resultats]\r\n");
     Main& m = p.start();
-    QCOMPARE(m.Tclass(19).Text(), nom(QLatin1Char('B')));
-    QCOMPARE(m.Tclass(0).Text(), nom(QLatin1Char('C')));
-    m.Frame8->SetVisible(true);
+    QCOMPARE(m.standingsUi.Tclass(19).Text(), nom(QLatin1Char('B')));
+    QCOMPARE(m.standingsUi.Tclass(0).Text(), nom(QLatin1Char('C')));
+    m.standingsUi.Frame8->SetVisible(true);
     clique(m, 2);
     clique(m, 29);
-    QVERIFY(m.TpoT(0).Visible());
+    QVERIFY(m.standingsUi.TpoT(0).Visible());
 }
 
 void TstStandingsWindow::rankingBelowZero() {
@@ -642,10 +656,10 @@ void TstStandingsWindow::rankingBelowZero() {
     TestProgram p;
     p.writeResults("[BonMal]\r\nB=-1\r\nC=-3\r\n[Resultats]\r\n");
     Main& m = p.start();
-    m.Frame8->SetVisible(true);
+    m.standingsUi.Frame8->SetVisible(true);
     clique(m, 2);
-    QCOMPARE(m.Tclass(18).Text(), nom(QLatin1Char('B')));
-    QCOMPARE(m.Tclass(19).Text(), nom(QLatin1Char('C')));
+    QCOMPARE(m.standingsUi.Tclass(18).Text(), nom(QLatin1Char('B')));
+    QCOMPARE(m.standingsUi.Tclass(19).Text(), nom(QLatin1Char('C')));
 }
 
 void TstStandingsWindow::bonusBeforeAnyResult() {
@@ -655,64 +669,64 @@ void TstStandingsWindow::bonusBeforeAnyResult() {
     p.writeResults(resultats([](const Match& m) { return m.journee == 1 ? "1-0" : ""; },
                              "[BonMal]\r\nK=2\r\n"));
     Main& m = p.start();
-    QCOMPARE(m.Tclass(16).BackColor(), Relegue);
+    QCOMPARE(m.standingsUi.Tclass(16).BackColor(), Relegue);
     p.writeResults("[BonMal]\r\nK=2\r\n[Resultats]\r\n");  // the results taken back
     calcule(m);
-    QCOMPARE(m.Tclass(0).Text(), nom(QLatin1Char('K')));
-    for (int i = 1; i <= 16; ++i) QCOMPARE(m.Tclass(i).BackColor(), Blanc);
+    QCOMPARE(m.standingsUi.Tclass(0).Text(), nom(QLatin1Char('K')));
+    for (int i = 1; i <= 16; ++i) QCOMPARE(m.standingsUi.Tclass(i).BackColor(), Blanc);
 }
 
 void TstStandingsWindow::rankingsMenu() {
     TestProgram p;
     p.writeResults(resultats([](const Match& m) { return m.journee <= 2 ? "1-0" : ""; }));
     Main& m = p.start();
-    QVERIFY(!m.Frame8->Visible());
-    m.Frame12->SetVisible(false);
+    QVERIFY(!m.standingsUi.Frame8->Visible());
+    m.standingsUi.Frame12->SetVisible(false);
     clique(m, 20);  // "Classements"
-    QVERIFY(m.Frame8->Visible());
-    QVERIFY(m.Frame12->Visible());
-    m.Frame12->SetVisible(false);
+    QVERIFY(m.standingsUi.Frame8->Visible());
+    QVERIFY(m.standingsUi.Frame12->Visible());
+    m.standingsUi.Frame12->SetVisible(false);
     clique(m, 20);
-    QVERIFY(!m.Frame8->Visible());
-    QVERIFY(m.Frame12->Visible());
+    QVERIFY(!m.standingsUi.Frame8->Visible());
+    QVERIFY(m.standingsUi.Frame12->Visible());
 
     clique(m, 20);
     clique(m, 5);  // "Fair Play"
-    QCOMPARE(m.Label12->Caption(), QStringLiteral("Minimum de cartons reçus"));
+    QCOMPARE(m.standingsUi.Label12->Caption(), QStringLiteral("Minimum de cartons reçus"));
     clique(m, 19);  // the menu's "Fermer": the season back, without arrows
-    QVERIFY(!m.Frame8->Visible());
-    QCOMPARE(m.Label12->Caption(), QString());
-    QCOMPARE(m.Tclass(0).BackColor(), Qualifie);
-    QCOMPARE(m.Tclass(19).BackColor(), Relegue);
-    QCOMPARE(m.FP(0).BackColor(), Blanc);
-    for (int i = 0; i < 20; ++i) QVERIFY(m.ImEvol(i).ToolTipText().isEmpty());
+    QVERIFY(!m.standingsUi.Frame8->Visible());
+    QCOMPARE(m.standingsUi.Label12->Caption(), QString());
+    QCOMPARE(m.standingsUi.Tclass(0).BackColor(), Qualifie);
+    QCOMPARE(m.standingsUi.Tclass(19).BackColor(), Relegue);
+    QCOMPARE(m.standingsUi.FP(0).BackColor(), Blanc);
+    for (int i = 0; i < 20; ++i) QVERIFY(m.standingsUi.ImEvol(i).ToolTipText().isEmpty());
 }
 
 void TstStandingsWindow::reachablePlaces() {
     TestProgram p;
     p.writeResults("[Resultats]\r\n");
     Main& m = p.start();
-    m.Frame8->SetVisible(true);
+    m.standingsUi.Frame8->SetVisible(true);
     clique(m, 29);  // "Classement Possible !!!"
-    QVERIFY(m.LabPosPoss->Visible());
+    QVERIFY(m.standingsUi.LabPosPoss->Visible());
     for (int k = 0; k < 20; ++k) {
-        QVERIFY(m.TpoT(k).Visible());
-        QCOMPARE(m.TpoT(k).Top(), m.FP(k).Top());
-        QCOMPARE(m.TpoT(k).Text(), QStringLiteral("1"));
-        QCOMPARE(m.TpoT(k).BackColor(), m.Tclass(0).BackColor());
+        QVERIFY(m.standingsUi.TpoT(k).Visible());
+        QCOMPARE(m.standingsUi.TpoT(k).Top(), m.standingsUi.FP(k).Top());
+        QCOMPARE(m.standingsUi.TpoT(k).Text(), QStringLiteral("1"));
+        QCOMPARE(m.standingsUi.TpoT(k).BackColor(), m.standingsUi.Tclass(0).BackColor());
     }
     QVERIFY(p.dialogs.shown.isEmpty());
     QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
 
     clique(m, 29);  // pressed again: hidden, nothing asked
-    QVERIFY(!m.LabPosPoss->Visible());
-    for (int k = 0; k < 20; ++k) QVERIFY(!m.TpoT(k).Visible());
+    QVERIFY(!m.standingsUi.LabPosPoss->Visible());
+    for (int k = 0; k < 20; ++k) QVERIFY(!m.standingsUi.TpoT(k).Visible());
     QVERIFY(p.dialogs.shown.isEmpty());
 
     // A standings computation switches it off.
     clique(m, 29);
     calcule(m);
-    QVERIFY(!m.TpoT(0).Visible() && !m.LabPosPoss->Visible());
+    QVERIFY(!m.standingsUi.TpoT(0).Visible() && !m.standingsUi.LabPosPoss->Visible());
 }
 
 void TstStandingsWindow::reachableAfterARankingAndAChampion() {
@@ -725,19 +739,19 @@ void TstStandingsWindow::reachableAfterARankingAndAChampion() {
         return QStringLiteral("0-0");
     }));
     Main& m = p.start();
-    m.Frame8->SetVisible(true);
+    m.standingsUi.Frame8->SetVisible(true);
     clique(m, 2);  // a ranking first
-    QCOMPARE(m.TBC(0).BackColor(), Jaune);
+    QCOMPARE(m.standingsUi.TBC(0).BackColor(), Jaune);
 
     clique(m, 29);
-    QCOMPARE(m.Label12->Caption(), QString());  // the season's standings again
-    QCOMPARE(m.TBC(0).BackColor(), forms::Bgr(0xC0E0FF));
-    QCOMPARE(m.Tclass(0).Text(), nom(QLatin1Char('A')));
-    QCOMPARE(m.TpoT(0).Text(), QStringLiteral("1"));
+    QCOMPARE(m.standingsUi.Label12->Caption(), QString());  // the season's standings again
+    QCOMPARE(m.standingsUi.TBC(0).BackColor(), forms::Bgr(0xC0E0FF));
+    QCOMPARE(m.standingsUi.Tclass(0).Text(), nom(QLatin1Char('A')));
+    QCOMPARE(m.standingsUi.TpoT(0).Text(), QStringLiteral("1"));
     // The nineteen others share one score: all reach place 2.
     for (int k = 1; k < 20; ++k) {
-        QCOMPARE(m.TpoT(k).Text(), QStringLiteral("2"));
-        QCOMPARE(m.TpoT(k).BackColor(), m.Tclass(1).BackColor());
+        QCOMPARE(m.standingsUi.TpoT(k).Text(), QStringLiteral("2"));
+        QCOMPARE(m.standingsUi.TpoT(k).BackColor(), m.standingsUi.Tclass(1).BackColor());
     }
     QCOMPARE(p.dialogs.shown.size(), 1);
     QCOMPARE(p.dialogs.shown[0].prompt,

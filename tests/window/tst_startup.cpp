@@ -3,6 +3,11 @@
 #include <QtTest>
 
 #include "app/Constants.h"
+#include "state/AppControls.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 #include "support/HttpServer.h"
 #include "support/TestProgram.h"
 
@@ -98,24 +103,26 @@ void TstStartup::rendersWindow() {
     QCOMPARE(m.FormHeight(), 9465);
     const QPoint offCentre = m.geometry().center() - m.screen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 8, "the window is centred on its screen");
-    QCOMPARE(m.Frame10->Top(), 7335);
-    QCOMPARE(m.Frame10->Width(), 2985);
+    QCOMPARE(m.clubsUi.Frame10->Top(), 7335);
+    QCOMPARE(m.clubsUi.Frame10->Width(), 2985);
     // Run-time rows at their steps.
-    QCOMPARE(m.R1(37).Top(), m.R1(0).Top() + 37 * 220);
-    QVERIFY(m.R1(9).Visible());  // the ten fixtures of the day shown
-    QVERIFY(!m.Nm(37).Visible());
-    QCOMPARE(m.Tclass(19).Top(), 3525 + 19 * 250);
-    QCOMPARE(m.ImEvol(19).Top(), 3615 + 19 * 250);
-    QVERIFY(!m.Tclass(19).Text().isEmpty());  // the standings filled every row
-    QCOMPARE(m.LabMois(10).Top(), m.LabMois(0).Top() + 10 * 275);
-    QCOMPARE(m.ShaForme(99).Top(), m.ShaForme(4).Top() + 19 * 250);
-    QCOMPARE(m.ShaForme(99).Left(), m.ShaForme(4).Left());
-    QVERIFY(!m.ShaForme(99).Visible());
+    QCOMPARE(m.entryUi.R1(37).Top(), m.entryUi.R1(0).Top() + 37 * 220);
+    QVERIFY(m.entryUi.R1(9).Visible());  // the ten fixtures of the day shown
+    QVERIFY(!m.entryUi.Nm(37).Visible());
+    QCOMPARE(m.standingsUi.Tclass(19).Top(), 3525 + 19 * 250);
+    QCOMPARE(m.standingsUi.ImEvol(19).Top(), 3615 + 19 * 250);
+    QVERIFY(!m.standingsUi.Tclass(19).Text().isEmpty());  // the standings filled every row
+    QCOMPARE(m.entryUi.LabMois(10).Top(), m.entryUi.LabMois(0).Top() + 10 * 275);
+    QCOMPARE(m.standingsUi.ShaForme(99).Top(), m.standingsUi.ShaForme(4).Top() + 19 * 250);
+    QCOMPARE(m.standingsUi.ShaForme(99).Left(), m.standingsUi.ShaForme(4).Left());
+    QVERIFY(!m.standingsUi.ShaForme(99).Visible());
     // The card boxes lie over the club boxes.
-    const QObjectList siblings = m.Frame1->children();
-    QVERIFY(siblings.indexOf(m.CR1(5).widget()) > siblings.indexOf(m.T1(5).widget()));
-    QVERIFY(siblings.indexOf(m.CJ2(5).widget()) > siblings.indexOf(m.T2(5).widget()));
-    for (auto& [k, button] : m.BtN) QCOMPARE(button->BackColor(), forms::Bgr(0x311B09));
+    const QObjectList siblings = m.entryUi.Frame1->children();
+    QVERIFY(siblings.indexOf(m.entryUi.CR1(5).widget()) >
+            siblings.indexOf(m.entryUi.T1(5).widget()));
+    QVERIFY(siblings.indexOf(m.entryUi.CJ2(5).widget()) >
+            siblings.indexOf(m.entryUi.T2(5).widget()));
+    for (auto& [k, button] : m.panelUi.BtN) QCOMPARE(button->BackColor(), forms::Bgr(0x311B09));
     const QString out = qEnvironmentVariable("STARTUP_PNG");
     if (!out.isEmpty()) m.grab().save(out);
 }
@@ -157,14 +164,27 @@ void TstStartup::outlineAfterStart() {
     TestProgram p;
     p.writeResults("[Texte]\r\nTexte=\r\n");
     Main& m = p.start();
-    const std::map<QString, forms::Control*> controls = {
-        {"Label8", m.Label8},     {"Image6", m.Image6},   {"Label1", m.Label1},
-        {"Frame1", m.Frame1},     {"Label12", m.Label12}, {"Frame7", m.Frame7},
-        {"Frame12", m.Frame12},   {"Frame11", m.Frame11}, {"Frame2", m.Frame2},
-        {"Picture1", m.Picture1}, {"FraCon", m.FraCon},   {"Frame3", m.Frame3},
-        {"Frame8", m.Frame8},     {"Frame10", m.Frame10}, {"FraPlanning", m.FraPlanning},
-        {"Frame4", m.Frame4},     {"FraDon", m.FraDon},   {"FraPlus", m.FraPlus},
-        {"Text4", m.Text4},       {"FraAP", m.FraAP},     {"Frame6", m.Frame6}};
+    const std::map<QString, forms::Control*> controls = {{"Label8", m.appUi.Label8},
+                                                         {"Image6", m.appUi.Image6},
+                                                         {"Label1", m.entryUi.Label1},
+                                                         {"Frame1", m.entryUi.Frame1},
+                                                         {"Label12", m.standingsUi.Label12},
+                                                         {"Frame7", m.standingsUi.Frame7},
+                                                         {"Frame12", m.standingsUi.Frame12},
+                                                         {"Frame11", m.standingsUi.Frame11},
+                                                         {"Frame2", m.entryUi.Frame2},
+                                                         {"Picture1", m.standingsUi.Picture1},
+                                                         {"FraCon", m.panelUi.FraCon},
+                                                         {"Frame3", m.clubsUi.Frame3},
+                                                         {"Frame8", m.standingsUi.Frame8},
+                                                         {"Frame10", m.clubsUi.Frame10},
+                                                         {"FraPlanning", m.clubsUi.FraPlanning},
+                                                         {"Frame4", m.standingsUi.Frame4},
+                                                         {"FraDon", m.panelUi.FraDon},
+                                                         {"FraPlus", m.standingsUi.FraPlus},
+                                                         {"Text4", m.standingsUi.Text4},
+                                                         {"FraAP", m.panelUi.FraAP},
+                                                         {"Frame6", m.panelUi.Frame6}};
     const forms::Control* c = controls.at(name);
     QCOMPARE(QRect(c->Left(), c->Top(), c->Width(), c->Height()), place);
     QCOMPARE(c->widget()->parentWidget(), static_cast<QWidget*>(&m));
@@ -286,13 +306,13 @@ void TstStartup::monthButtons() {
     p.clock.set(QDateTime(QDate(2023, 11, 15), QTime(12, 0)));
     Main& m = p.start();
     for (int k = 0; k <= 10; ++k) {
-        QCOMPARE(m.LabMois(k).Caption(), captions[k]);
-        QVERIFY(m.LabMois(k).Visible());
+        QCOMPARE(m.entryUi.LabMois(k).Caption(), captions[k]);
+        QVERIFY(m.entryUi.LabMois(k).Visible());
         // Green before the current month, yellow from it on.
         const bool past = k < captions.indexOf(QStringLiteral("Novembre 2023"));
-        QCOMPARE(m.LabMois(k).ForeColor(), forms::Bgr(past ? 0x00C000 : 0x00FFFF));
+        QCOMPARE(m.entryUi.LabMois(k).ForeColor(), forms::Bgr(past ? 0x00C000 : 0x00FFFF));
         platform::DateValue tag = 0;
-        QVERIFY(platform::toDate(m.LabMois(k).Tag, tag));
+        QVERIFY(platform::toDate(m.entryUi.LabMois(k).Tag, tag));
         platform::DateValue first = 0;
         QVERIFY(platform::toDate(QString::fromLatin1(firstDay), first));
         QCOMPARE(tag, first + 30 * k);
@@ -312,10 +332,10 @@ void TstStartup::newsBannerAndHeads() {
     TestProgram p;
     p.writeResults(results);
     Main& m = p.start();
-    QCOMPARE(m.Frame5->Visible(), banner);
-    QCOMPARE(m.Label27(0).Visible(), !banner);
-    QCOMPARE(m.Label27(1).Visible(), !banner);
-    if (banner) QCOMPARE(m.Label14->Caption(), QStringLiteral("Match en retard le 12"));
+    QCOMPARE(m.panelUi.Frame5->Visible(), banner);
+    QCOMPARE(m.entryUi.Label27(0).Visible(), !banner);
+    QCOMPARE(m.entryUi.Label27(1).Visible(), !banner);
+    if (banner) QCOMPARE(m.panelUi.Label14->Caption(), QStringLiteral("Match en retard le 12"));
 }
 
 void TstStartup::backupOfAnInterruptedUpdateComesBack() {
@@ -417,14 +437,14 @@ void TstStartup::optionsRoundTrip() {
     TestProgram p;
     {
         Main& m = p.start();
-        m.Check6->SetValue(1);
-        m.List6->AddItem(QStringLiteral("Aucune"));
-        for (int i = 0; i < 20; ++i) m.List6->AddItem(m.saison.NomEQU[size_t(i)]);
-        m.List6->SetListIndex(3);  // the club of index 2
-        m.Pseudo->SetText(QStringLiteral("Zébulon"));
-        m.MDP->SetText(QStringLiteral("s3cret"));
+        m.panelUi.Check6->SetValue(1);
+        m.panelUi.List6->AddItem(QStringLiteral("Aucune"));
+        for (int i = 0; i < 20; ++i) m.panelUi.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+        m.panelUi.List6->SetListIndex(3);  // the club of index 2
+        m.panelUi.Pseudo->SetText(QStringLiteral("Zébulon"));
+        m.panelUi.MDP->SetText(QStringLiteral("s3cret"));
         QCOMPARE(m.EqPref, m.saison.NomEQU[2]);
-        QCOMPARE(m.LabEQPref->Tag, QStringLiteral("T"));
+        QCOMPARE(m.panelUi.LabEQPref->Tag, QStringLiteral("T"));
         p.close();
     }
     const QByteArray stored = [&] {
@@ -438,55 +458,55 @@ void TstStartup::optionsRoundTrip() {
     }();
     QVERIFY(!stored.contains("s3cret"));
     Main& m = p.start();
-    QCOMPARE(m.Check5->Value(), 1);
-    QCOMPARE(m.Check6->Value(), 1);
-    QCOMPARE(m.Check4->Value(), 0);
+    QCOMPARE(m.panelUi.Check5->Value(), 1);
+    QCOMPARE(m.panelUi.Check6->Value(), 1);
+    QCOMPARE(m.panelUi.Check4->Value(), 0);
     QCOMPARE(m.EqPref, m.saison.NomEQU[2]);
-    QCOMPARE(m.LabEQPref->Caption(), m.saison.NomEQU[2]);
-    QCOMPARE(m.Pseudo->Text(), QStringLiteral("Zébulon"));
-    QCOMPARE(m.MDP->Text(), QStringLiteral("s3cret"));
+    QCOMPARE(m.panelUi.LabEQPref->Caption(), m.saison.NomEQU[2]);
+    QCOMPARE(m.panelUi.Pseudo->Text(), QStringLiteral("Zébulon"));
+    QCOMPARE(m.panelUi.MDP->Text(), QStringLiteral("s3cret"));
 }
 
 void TstStartup::favouriteNoneRoundTrip() {
     TestProgram p;
     {
         Main& m = p.start();
-        m.List6->AddItem(QStringLiteral("Aucune"));
-        for (int i = 0; i < 20; ++i) m.List6->AddItem(m.saison.NomEQU[size_t(i)]);
-        m.List6->SetListIndex(5);
-        m.List6->SetListIndex(0);
+        m.panelUi.List6->AddItem(QStringLiteral("Aucune"));
+        for (int i = 0; i < 20; ++i) m.panelUi.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+        m.panelUi.List6->SetListIndex(5);
+        m.panelUi.List6->SetListIndex(0);
         QCOMPARE(m.EqPref, QString());
-        QCOMPARE(m.Check5->Value(), 0);
-        m.Check5->SetValue(1);  // ticked again by hand
+        QCOMPARE(m.panelUi.Check5->Value(), 0);
+        m.panelUi.Check5->SetValue(1);  // ticked again by hand
         p.close();
     }
     QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
                                   QStringLiteral("EP")),
              QStringLiteral("Aucune"));
     Main& again = p.start();
-    QCOMPARE(again.Check5->Value(), 1);
+    QCOMPARE(again.panelUi.Check5->Value(), 1);
     QCOMPARE(again.EqPref, QString());
-    QCOMPARE(again.LabEQPref->Caption(), QStringLiteral("Aucune"));
+    QCOMPARE(again.panelUi.LabEQPref->Caption(), QStringLiteral("Aucune"));
 }
 
 void TstStartup::favouriteRefusedDuringLongWork() {
     TestProgram p;
     Main& m = p.start();
-    m.List6->AddItem(QStringLiteral("Aucune"));
-    for (int i = 0; i < 20; ++i) m.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+    m.panelUi.List6->AddItem(QStringLiteral("Aucune"));
+    for (int i = 0; i < 20; ++i) m.panelUi.List6->AddItem(m.saison.NomEQU[size_t(i)]);
     {
         // A choice made while an update or a computation lets events run
         // would start a second computation in the middle of it.
         Main::LongWork guard(m);
-        m.List6->SetListIndex(3);
+        m.panelUi.List6->SetListIndex(3);
     }
     QCOMPARE(m.EqPref, QString());
-    QCOMPARE(m.LabEQPref->Caption(), QStringLiteral("Aucune"));
-    QCOMPARE(m.Check5->Value(), 0);
+    QCOMPARE(m.panelUi.LabEQPref->Caption(), QStringLiteral("Aucune"));
+    QCOMPARE(m.panelUi.Check5->Value(), 0);
     QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
                                   QStringLiteral("EP"), QStringLiteral("-")),
              QStringLiteral("-"));
-    m.List6->SetListIndex(4);
+    m.panelUi.List6->SetListIndex(4);
     QCOMPARE(m.EqPref, m.saison.NomEQU[3]);
 }
 
@@ -498,15 +518,15 @@ void TstStartup::favouriteTagOnEveryWriting() {
     p.store().saveSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
                           QStringLiteral("EP"), QStringLiteral("Aucune"));
     Main& m = p.start();
-    QCOMPARE(m.LabEQPref->Caption(), QStringLiteral("Aucune"));
-    QCOMPARE(m.LabEQPref->Tag, QStringLiteral("T"));
+    QCOMPARE(m.panelUi.LabEQPref->Caption(), QStringLiteral("Aucune"));
+    QCOMPARE(m.panelUi.LabEQPref->Tag, QStringLiteral("T"));
 
-    m.List6->AddItem(QStringLiteral("Aucune"));
-    for (int i = 0; i < 20; ++i) m.List6->AddItem(m.saison.NomEQU[size_t(i)]);
-    m.LabEQPref->Tag.clear();
-    m.List6->SetListIndex(0);
-    QCOMPARE(m.LabEQPref->Caption(), QStringLiteral("Aucune"));
-    QCOMPARE(m.LabEQPref->Tag, QStringLiteral("T"));
+    m.panelUi.List6->AddItem(QStringLiteral("Aucune"));
+    for (int i = 0; i < 20; ++i) m.panelUi.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+    m.panelUi.LabEQPref->Tag.clear();
+    m.panelUi.List6->SetListIndex(0);
+    QCOMPARE(m.panelUi.LabEQPref->Caption(), QStringLiteral("Aucune"));
+    QCOMPARE(m.panelUi.LabEQPref->Tag, QStringLiteral("T"));
 }
 
 void TstStartup::emptyPseudoKeepsStored() {
@@ -514,8 +534,8 @@ void TstStartup::emptyPseudoKeepsStored() {
     p.store().saveSetting(QStringLiteral("championnat"), QStringLiteral("Pseudo"),
                           QStringLiteral("Pseudo"), QStringLiteral("Ancien"));
     Main& m = p.start();
-    QCOMPARE(m.Pseudo->Text(), QStringLiteral("Ancien"));
-    m.Pseudo->SetText(QString());
+    QCOMPARE(m.panelUi.Pseudo->Text(), QStringLiteral("Ancien"));
+    m.panelUi.Pseudo->SetText(QString());
     p.close();
     QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Pseudo"),
                                   QStringLiteral("Pseudo")),
@@ -623,7 +643,7 @@ void TstStartup::windowClosedAtAWait() {
     QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
                                   QStringLiteral("Vset"), QStringLiteral("-")),
              QStringLiteral("-"));
-    if (wait != QLatin1String("Friday")) QCOMPARE(m.Pseudo->Text(), QString());
+    if (wait != QLatin1String("Friday")) QCOMPARE(m.panelUi.Pseudo->Text(), QString());
 }
 
 QTEST_MAIN(TstStartup)

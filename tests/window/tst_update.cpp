@@ -12,6 +12,9 @@
 #include "panel/Dispatcher.h"
 #include "platform/Dates.h"
 #include "standings/Classement.h"
+#include "state/EntryControls.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 #include "support/HttpServer.h"
 #include "support/TestProgram.h"
 
@@ -89,13 +92,13 @@ Main& startQuietly(TestProgram& p) {
     return m;
 }
 
-void clickUpdate(Main& m) { QTest::mouseClick(&m.BtN(9), Qt::LeftButton); }
+void clickUpdate(Main& m) { QTest::mouseClick(&m.panelUi.BtN(9), Qt::LeftButton); }
 
 bool exists(const TestProgram& p, const QString& name) { return QFileInfo::exists(p.path(name)); }
 
 // Whether the standings grid shows a computation (empty while its display is
 // still to be built on this branch).
-bool standingsShown(Main& m) { return !m.Tclass(0).Text().isEmpty(); }
+bool standingsShown(Main& m) { return !m.standingsUi.Tclass(0).Text().isEmpty(); }
 
 // What a server sends with status 200 instead of the results file; null for
 // the other kinds of failure.
@@ -169,23 +172,23 @@ class TstUpdate : public QObject {
         p.writeResults(kLocal);
         pointAt(p, site);
         Main& m = startQuietly(p);
-        QVERIFY(m.BtN(9).Tag.isEmpty());
+        QVERIFY(m.panelUi.BtN(9).Tag.isEmpty());
 
         clickUpdate(m);
         QCOMPARE(site.requestsFor(kResultsTarget), 1);
         QCOMPARE(p.dialogs.shown.size(), fails ? 1 : 0);
-        QVERIFY(!m.BtN(9).Tag.isEmpty());
-        const QString firstTag = m.BtN(9).Tag;
+        QVERIFY(!m.panelUi.BtN(9).Tag.isEmpty());
+        const QString firstTag = m.panelUi.BtN(9).Tag;
 
         p.clock.set(p.clock.now().addMSecs(gap));
-        m.Label10(1).SetVisible(true);
+        m.standingsUi.Label10(1).SetVisible(true);
         clickUpdate(m);
         QCOMPARE(site.requestsFor(kResultsTarget), secondRuns ? 2 : 1);
         QCOMPARE(p.dialogs.shown.size(), fails ? (secondRuns ? 2 : 1) : 0);
-        QCOMPARE(m.BtN(9).Tag != firstTag, secondRuns);
+        QCOMPARE(m.panelUi.BtN(9).Tag != firstTag, secondRuns);
         // A refused request stops before the closing steps: the match-day
         // buttons stay; a failed one stops there too.
-        QCOMPARE(m.Label10(1).Visible(), !secondRuns || fails);
+        QCOMPARE(m.standingsUi.Label10(1).Visible(), !secondRuns || fails);
         QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
     }
 
@@ -239,8 +242,8 @@ class TstUpdate : public QObject {
         Main& m = startQuietly(p);
         if (!leftover.isEmpty()) p.writeFile(kBU, leftover);
         const bool display = standingsShown(m);
-        m.Tclass(0).SetText(QStringLiteral("stale"));
-        m.Label10(1).SetVisible(true);
+        m.standingsUi.Tclass(0).SetText(QStringLiteral("stale"));
+        m.standingsUi.Label10(1).SetVisible(true);
 
         clickUpdate(m);
         QCOMPARE(p.dialogs.shown.size(), 1);
@@ -253,10 +256,10 @@ class TstUpdate : public QObject {
         QVERIFY(!exists(p, kBU));
         QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
         // The block stopped: no closing steps, nothing of the success path.
-        QVERIFY(m.Label10(1).Visible());
-        QCOMPARE(m.LabMaj->ForeColor(), Design);
+        QVERIFY(m.standingsUi.Label10(1).Visible());
+        QCOMPARE(m.panelUi.LabMaj->ForeColor(), Design);
         if (!display) QSKIP("standings display not built yet: recomputation not checked");
-        QVERIFY(m.Tclass(0).Text() != QLatin1String("stale"));
+        QVERIFY(m.standingsUi.Tclass(0).Text() != QLatin1String("stale"));
     }
 
     // Sent without a length, a published file cut right after a line break
@@ -332,7 +335,7 @@ class TstUpdate : public QObject {
         Main& m = startQuietly(p);
         const QByteArray season = p.readFile(kSeason);
 
-        QTimer::singleShot(100, &m, [&] { QTest::mouseClick(&m.BtN(0), Qt::LeftButton); });
+        QTimer::singleShot(100, &m, [&] { QTest::mouseClick(&m.panelUi.BtN(0), Qt::LeftButton); });
         clickUpdate(m);
         QVERIFY(m.Ended());
         QCOMPARE(p.lifecycle.ends, 1);
@@ -362,7 +365,7 @@ class TstUpdate : public QObject {
         p.lifecycle.endsEventLoops = true;
         Main& m = startQuietly(p);
 
-        QTimer::singleShot(100, &m, [&] { QTest::mouseClick(&m.BtN(0), Qt::LeftButton); });
+        QTimer::singleShot(100, &m, [&] { QTest::mouseClick(&m.panelUi.BtN(0), Qt::LeftButton); });
         clickUpdate(m);
         QVERIFY(m.Ended());
         QCOMPARE(p.lifecycle.ends, 1);
@@ -467,13 +470,13 @@ class TstUpdate : public QObject {
         }
         pointAt(p, site);
         Main& m = startQuietly(p);
-        m.Pseudo->SetText(pseudo);
+        m.panelUi.Pseudo->SetText(pseudo);
 
         clickUpdate(m);
         QVERIFY(p.dialogs.shown.isEmpty());
-        QCOMPARE(m.LabMaj->Caption(), QString::fromLatin1(after));
-        QCOMPARE(m.LabMaj->ToolTipText(), QString::fromLatin1(sender));
-        QCOMPARE(m.LabMaj->ForeColor(), colour);
+        QCOMPARE(m.panelUi.LabMaj->Caption(), QString::fromLatin1(after));
+        QCOMPARE(m.panelUi.LabMaj->ToolTipText(), QString::fromLatin1(sender));
+        QCOMPARE(m.panelUi.LabMaj->ForeColor(), colour);
         QCOMPARE(p.readFile(kIni), published);
         QVERIFY(!exists(p, kBU));
         QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
@@ -519,7 +522,7 @@ class TstUpdate : public QObject {
         // No: the update goes on to its end.
         QVERIFY(!m.Ended());
         QVERIFY(p.shell.opened.isEmpty());
-        QCOMPARE(m.LabMaj->Caption(), QStringLiteral("12 oct. 20:05"));
+        QCOMPARE(m.panelUi.LabMaj->Caption(), QStringLiteral("12 oct. 20:05"));
         QCOMPARE(p.readFile(kIni), published);
         QVERIFY(!exists(p, kBU));
     }
@@ -536,7 +539,7 @@ class TstUpdate : public QObject {
         pointAt(p, site);
         app::Settings(p.store(), QStringLiteral("championnat")).setPseudo(QStringLiteral("Ancien"));
         Main& m = startQuietly(p);
-        QCOMPARE(m.Pseudo->Text(), QStringLiteral("Ancien"));
+        QCOMPARE(m.panelUi.Pseudo->Text(), QStringLiteral("Ancien"));
         const QByteArray season = p.readFile(kSeason);
         const QStringList storeBefore = QDir(p.settingsFolder()).entryList(QDir::Files);
         QByteArray storeBytes;
@@ -545,8 +548,8 @@ class TstUpdate : public QObject {
             QVERIFY(file.open(QIODevice::ReadOnly));
             storeBytes += f.toUtf8() + ':' + file.readAll();
         }
-        m.Pseudo->SetText(QStringLiteral("Nouveau"));
-        m.Check4->SetValue(1 - m.Check4->Value());
+        m.panelUi.Pseudo->SetText(QStringLiteral("Nouveau"));
+        m.panelUi.Check4->SetValue(1 - m.panelUi.Check4->Value());
         p.dialogs.answers.push_back(MsgAnswer::Yes);
 
         clickUpdate(m);
@@ -561,7 +564,7 @@ class TstUpdate : public QObject {
         // Nothing after the question ran: no season download, no news.
         QCOMPARE(site.requestsFor(kSeasonTarget), 0);
         QCOMPARE(p.readFile(kSeason), season);
-        QVERIFY(m.Label14->Caption().isEmpty());
+        QVERIFY(m.panelUi.Label14->Caption().isEmpty());
         QCOMPARE(m.BonMalEquipe[0], 0.f);
 
         // Closing the ended window saves nothing either.
@@ -677,9 +680,9 @@ class TstUpdate : public QObject {
         // The update went on.
         QCOMPARE(p.readFile(kIni), published);
         QVERIFY(!exists(p, kBU));
-        QCOMPARE(m.Label14->Caption(), QStringLiteral("Journee 9 reportee"));
-        QCOMPARE(m.LabMaj->Caption(), QStringLiteral("12 oct. 20:05"));
-        QCOMPARE(m.LabMaj->ForeColor(), Green);
+        QCOMPARE(m.panelUi.Label14->Caption(), QStringLiteral("Journee 9 reportee"));
+        QCOMPARE(m.panelUi.LabMaj->Caption(), QStringLiteral("12 oct. 20:05"));
+        QCOMPARE(m.panelUi.LabMaj->ForeColor(), Green);
     }
 
     // --- News banner
@@ -701,13 +704,13 @@ class TstUpdate : public QObject {
         p.writeResults("[Texte]\r\nTexte=Ancienne nouvelle\r\n");
         pointAt(p, site);
         Main& m = startQuietly(p);
-        QVERIFY(m.Frame5->Visible());
+        QVERIFY(m.panelUi.Frame5->Visible());
 
         clickUpdate(m);
-        QCOMPARE(m.Label14->Caption(), QString::fromLatin1(texte.mid(6)));
-        QCOMPARE(m.Frame5->Visible(), banner);
-        QCOMPARE(m.Label27(0).Visible(), !banner);
-        QCOMPARE(m.Label27(1).Visible(), !banner);
+        QCOMPARE(m.panelUi.Label14->Caption(), QString::fromLatin1(texte.mid(6)));
+        QCOMPARE(m.panelUi.Frame5->Visible(), banner);
+        QCOMPARE(m.entryUi.Label27(0).Visible(), !banner);
+        QCOMPARE(m.entryUi.Label27(1).Visible(), !banner);
     }
 
     // --- The standings after a successful update
@@ -719,22 +722,22 @@ class TstUpdate : public QObject {
         p.writeResults("[Resultats]\r\n");
         pointAt(p, site);
         Main& m = startQuietly(p);
-        const int day = m.Label25->Caption().toInt();
+        const int day = m.entryUi.Label25->Caption().toInt();
         QVERIFY(day >= 2);
         // A big win on the current day only: the winner moves up that day.
         site.publishResults(QStringLiteral("[Resultats]\r\n%1=A|||5|0|||B\r\n")
                                 .arg(day * 100, 4, 10, QLatin1Char('0'))
                                 .toLatin1());
-        for (int i = 0; i < 20; ++i) m.ImEvol(i).SetToolTipText(QString());
+        for (int i = 0; i < 20; ++i) m.standingsUi.ImEvol(i).SetToolTipText(QString());
 
         clickUpdate(m);
 
         QStringList shown;
-        for (int i = 0; i < 20; ++i) shown << m.ImEvol(i).ToolTipText();
+        for (int i = 0; i < 20; ++i) shown << m.standingsUi.ImEvol(i).ToolTipText();
         QVERIFY(!shown.contains(QString()));
         QVERIFY(shown.filter(QRegularExpression(QStringLiteral("^[+-]"))).size() > 0);
         standings::AfficheEvol(m, day);
-        for (int i = 0; i < 20; ++i) QCOMPARE(m.ImEvol(i).ToolTipText(), shown[i]);
+        for (int i = 0; i < 20; ++i) QCOMPARE(m.standingsUi.ImEvol(i).ToolTipText(), shown[i]);
     }
 
     // --- Bonus/malus points
@@ -786,14 +789,14 @@ class TstUpdate : public QObject {
             QCOMPARE(p.dialogs.shown.size(), 1);
             QCOMPARE(p.dialogs.shown[0].prompt, QStringLiteral("Erreur de connexion !"));
             QCOMPARE(p.readFile(kIni), kLocal);
-            QVERIFY(!m.Frame5->Visible());
+            QVERIFY(!m.panelUi.Frame5->Visible());
         } else {
             QVERIFY(p.dialogs.shown.isEmpty());
             QCOMPARE(p.readFile(kIni), published);
-            QCOMPARE(m.Label14->Caption(), QStringLiteral("Bienvenue"));
-            QVERIFY(m.Frame5->Visible());
-            QCOMPARE(m.LabMaj->ToolTipText(), QStringLiteral("Marc"));
-            QCOMPARE(m.LabMaj->ForeColor(), Green);
+            QCOMPARE(m.panelUi.Label14->Caption(), QStringLiteral("Bienvenue"));
+            QVERIFY(m.panelUi.Frame5->Visible());
+            QCOMPARE(m.panelUi.LabMaj->ToolTipText(), QStringLiteral("Marc"));
+            QCOMPARE(m.panelUi.LabMaj->ForeColor(), Green);
             const QString out = qEnvironmentVariable("UPDATE_PNG");
             if (!out.isEmpty()) m.grab().save(out);
         }

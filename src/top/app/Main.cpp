@@ -8,10 +8,25 @@
 #include "panel/Dispatcher.h"
 #include "panel/PanelDesign.h"
 #include "standings/StandingsDesign.h"
+#include "state/AppControls.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 
 Main::Main(const QString& programFolder, const platform::Services& services,
            platform::SettingsStore& store, const QString& name)
-    : svc(services),
+    : appOwned_(std::make_unique<app::AppControls>()),
+      standingsOwned_(std::make_unique<standings::StandingsControls>()),
+      entryOwned_(std::make_unique<entry::EntryControls>()),
+      clubsOwned_(std::make_unique<clubs::ClubsControls>()),
+      panelOwned_(std::make_unique<panel::PanelControls>()),
+      appUi(*appOwned_),
+      standingsUi(*standingsOwned_),
+      entryUi(*entryOwned_),
+      clubsUi(*clubsOwned_),
+      panelUi(*panelOwned_),
+      svc(services),
       ini(programFolder),
       settings(store, name),
       config(app::ServerConfig::load(ini)),

@@ -19,7 +19,12 @@
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
 #include "standings/Classement.h"
+#include "state/AppControls.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
 #include "state/Main.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 
 namespace app {
 
@@ -39,21 +44,21 @@ void createEntryRows(Main& m) {
     for (int i = 1; i <= 37; ++i) {
         // The order matters: each visible element comes to the front as it is made,
         // so that the card boxes end over the club boxes.
-        loadBelow(m.Nm, i, 220);
+        loadBelow(m.entryUi.Nm, i, 220);
         auto show = [&](auto& array) {
             auto& e = loadBelow(array, i, 220);
             e.SetVisible(true);
             e.ZOrder();
         };
-        show(m.InfoM);
-        show(m.T1);
-        show(m.R1);
-        show(m.T2);
-        show(m.R2);
-        show(m.CR1);
-        show(m.CR2);
-        show(m.CJ1);
-        show(m.CJ2);
+        show(m.entryUi.InfoM);
+        show(m.entryUi.T1);
+        show(m.entryUi.R1);
+        show(m.entryUi.T2);
+        show(m.entryUi.R2);
+        show(m.entryUi.CR1);
+        show(m.entryUi.CR2);
+        show(m.entryUi.CJ1);
+        show(m.entryUi.CJ2);
     }
 }
 
@@ -62,7 +67,7 @@ void createMonthButtons(Main& m) {
     const QString currentMonth = platform::formatDate(now, QStringLiteral("MMMM YYYY"));
     platform::DateValue cursor = m.saison.DateJOU[1] - 30;
     for (int k = 0; k <= 10; ++k) {
-        forms::Label& button = k == 0 ? m.LabMois(0) : loadBelow(m.LabMois, k, 275);
+        forms::Label& button = k == 0 ? m.entryUi.LabMois(0) : loadBelow(m.entryUi.LabMois, k, 275);
         button.SetVisible(true);
         cursor += 30;
         button.Tag = platform::dateText(cursor);
@@ -79,36 +84,36 @@ void createStandingsRows(Main& m) {
             e.SetVisible(true);
             return e;
         };
-        show(m.Tclass);
-        show(m.MJ);
-        show(m.FP);
-        forms::Label& rank = show(m.LabClass);
+        show(m.standingsUi.Tclass);
+        show(m.standingsUi.MJ);
+        show(m.standingsUi.FP);
+        forms::Label& rank = show(m.standingsUi.LabClass);
         rank.SetCaption(QString::number(i + 1));
         rank.ZOrder();
-        show(m.ImEvol).ZOrder();
-        show(m.TPTS);
-        show(m.TDelta);
-        show(m.TBP);
-        show(m.TBC);
-        show(m.TMN);
-        show(m.TBPD);
-        show(m.TBPE);
-        show(m.TBCD);
-        show(m.TBCE);
-        show(m.TPD);
-        show(m.TPE);
-        show(m.TMD);
-        show(m.TME);
-        show(m.TMpD);
-        show(m.TMpE);
+        show(m.standingsUi.ImEvol).ZOrder();
+        show(m.standingsUi.TPTS);
+        show(m.standingsUi.TDelta);
+        show(m.standingsUi.TBP);
+        show(m.standingsUi.TBC);
+        show(m.standingsUi.TMN);
+        show(m.standingsUi.TBPD);
+        show(m.standingsUi.TBPE);
+        show(m.standingsUi.TBCD);
+        show(m.standingsUi.TBCE);
+        show(m.standingsUi.TPD);
+        show(m.standingsUi.TPE);
+        show(m.standingsUi.TMD);
+        show(m.standingsUi.TME);
+        show(m.standingsUi.TMpD);
+        show(m.standingsUi.TMpE);
     }
 }
 
 void createFormDots(Main& m) {
     for (int i = 5; i <= 99; ++i) {
-        forms::Shape& dot = m.ShaForme.Load(i);
-        dot.Move(m.ShaForme(i - 5).Left(), m.ShaForme(i - 5).Top() + 250, dot.Width(),
-                 dot.Height());
+        forms::Shape& dot = m.standingsUi.ShaForme.Load(i);
+        dot.Move(m.standingsUi.ShaForme(i - 5).Left(), m.standingsUi.ShaForme(i - 5).Top() + 250,
+                 dot.Width(), dot.Height());
     }
 }
 
@@ -140,10 +145,11 @@ void fridayDonors(Main& m) {
 }
 
 void restoreFavouriteClub(Main& m) {
-    if (m.Check5->Value() != 1) return;
+    if (m.panelUi.Check5->Value() != 1) return;
     setFavouriteCaption(m, m.settings.favouriteClub());
-    m.EqPref =
-        m.LabEQPref->Caption() == QLatin1String("Aucune") ? QString() : m.LabEQPref->Caption();
+    m.EqPref = m.panelUi.LabEQPref->Caption() == QLatin1String("Aucune")
+                   ? QString()
+                   : m.panelUi.LabEQPref->Caption();
 }
 
 }  // namespace
@@ -151,8 +157,8 @@ void restoreFavouriteClub(Main& m) {
 void MainLoad(Main& m) {
     // 1-2
     m.SetFormSize(m.FormWidth(), 9465);
-    m.Frame10->Move(m.Frame10->Left(), 7335, 2985, m.Frame10->Height());
-    m.Label21->Tag = platform::dateText(platform::toDateValue(m.svc.clock->now()));
+    m.clubsUi.Frame10->Move(m.clubsUi.Frame10->Left(), 7335, 2985, m.clubsUi.Frame10->Height());
+    m.panelUi.Label21->Tag = platform::dateText(platform::toDateValue(m.svc.clock->now()));
 
     // 3-4
     auto splash = std::make_unique<Splach>(m.config.UrlServeur);
@@ -188,19 +194,20 @@ void MainLoad(Main& m) {
     ChargeBonMal(m.ini, m.BonMalEquipe);
 
     // 8-10
-    for (forms::Image* image : {m.Image5, m.Image6, m.Image7, m.Image8})
-        image->SetPicture(m.Image2->Picture());
-    m.FraPlanning->SetLeft(0);
-    m.Text4->SetLeft(9555);
-    m.Frame4->SetLeft(-1500);
-    m.Frame7->SetLeft(3960);
-    m.Frame6->SetLeft(4605);
-    m.Frame8->SetLeft(10245);
-    m.FraDon->SetLeft(4440);
-    m.FraCon->SetLeft(10020);
-    m.Frame10->SetLeft(9585);
-    m.FraPlus->SetLeft(3960);
-    m.FraAP->SetLeft(0);
+    for (forms::Image* image :
+         {m.standingsUi.Image5, m.appUi.Image6, m.standingsUi.Image7, m.panelUi.Image8})
+        image->SetPicture(m.clubsUi.Image2->Picture());
+    m.clubsUi.FraPlanning->SetLeft(0);
+    m.standingsUi.Text4->SetLeft(9555);
+    m.standingsUi.Frame4->SetLeft(-1500);
+    m.standingsUi.Frame7->SetLeft(3960);
+    m.panelUi.Frame6->SetLeft(4605);
+    m.standingsUi.Frame8->SetLeft(10245);
+    m.panelUi.FraDon->SetLeft(4440);
+    m.panelUi.FraCon->SetLeft(10020);
+    m.clubsUi.Frame10->SetLeft(9585);
+    m.standingsUi.FraPlus->SetLeft(3960);
+    m.panelUi.FraAP->SetLeft(0);
     forms::DoEvents();
     if (m.RunOver()) return;
 
@@ -211,18 +218,18 @@ void MainLoad(Main& m) {
     createStandingsRows(m);
 
     // 14-16
-    m.Label14->SetCaption(m.ini.LireIni(FichierResultats, QStringLiteral("Texte"),
-                                        QStringLiteral("Texte"), QString()));
-    m.Check5->SetValue(m.settings.option(QStringLiteral("C5")) ? 1 : 0);
-    m.Check6->SetValue(m.settings.option(QStringLiteral("C6")) ? 1 : 0);
+    m.panelUi.Label14->SetCaption(m.ini.LireIni(FichierResultats, QStringLiteral("Texte"),
+                                                QStringLiteral("Texte"), QString()));
+    m.panelUi.Check5->SetValue(m.settings.option(QStringLiteral("C5")) ? 1 : 0);
+    m.panelUi.Check6->SetValue(m.settings.option(QStringLiteral("C6")) ? 1 : 0);
     restoreFavouriteClub(m);
     createFormDots(m);
 
     // 17-18
     entry::AfficheJourneeCourante(m);
     if (m.RunOver()) return;
-    m.Check4->SetValue(m.settings.option(QStringLiteral("C4")) ? 1 : 0);
-    if (m.Check4->Value() == 1) {
+    m.panelUi.Check4->SetValue(m.settings.option(QStringLiteral("C4")) ? 1 : 0);
+    if (m.panelUi.Check4->Value() == 1) {
         panel::BtN_Click(m, UpdateButton);
     } else {
         int whole = 0;
@@ -232,14 +239,14 @@ void MainLoad(Main& m) {
 
     // 19-20
     const QCursor hand = handCursor();
-    for (auto& [k, button] : m.BtN) button->SetMousePointer(hand);
+    for (auto& [k, button] : m.panelUi.BtN) button->SetMousePointer(hand);
     for (int k = 0; k <= 5; ++k)
-        if (m.Label2.exists(k)) m.Label2(k).SetMousePointer(hand);
-    for (auto& [k, button] : m.LabMois) button->SetMousePointer(hand);
-    if (m.Image18.exists(0)) m.Image18(0).SetMousePointer(hand);
-    m.Image10->SetMousePointer(hand);
+        if (m.entryUi.Label2.exists(k)) m.entryUi.Label2(k).SetMousePointer(hand);
+    for (auto& [k, button] : m.entryUi.LabMois) button->SetMousePointer(hand);
+    if (m.panelUi.Image18.exists(0)) m.panelUi.Image18(0).SetMousePointer(hand);
+    m.panelUi.Image10->SetMousePointer(hand);
     for (int k : {3, 5})
-        if (m.Label24.exists(k)) m.Label24(k).SetMousePointer(hand);
+        if (m.panelUi.Label24.exists(k)) m.panelUi.Label24(k).SetMousePointer(hand);
     forms::DoEvents();
     if (m.RunOver()) return;
     if (const QScreen* screen = m.screen()) {
@@ -252,10 +259,10 @@ void MainLoad(Main& m) {
     // 21-23
     clubs::AfficheBlasons(m);
     if (m.RunOver()) return;
-    const bool news = !m.Label14->Caption().isEmpty();
-    m.Frame5->SetVisible(news);
-    m.Label27(0).SetVisible(!news);
-    m.Label27(1).SetVisible(!news);
+    const bool news = !m.panelUi.Label14->Caption().isEmpty();
+    m.panelUi.Frame5->SetVisible(news);
+    m.entryUi.Label27(0).SetVisible(!news);
+    m.entryUi.Label27(1).SetVisible(!news);
     splash->close();
 
     // 24
@@ -276,26 +283,28 @@ void MainLoad(Main& m) {
     if (m.RunOver()) return;
 
     // 25-27
-    m.Pseudo->SetText(m.settings.pseudo());
-    m.MDP->SetText(m.settings.password());
+    m.panelUi.Pseudo->SetText(m.settings.pseudo());
+    m.panelUi.MDP->SetText(m.settings.password());
     forms::DoEvents();
     if (m.RunOver()) return;
     fridayDonors(m);
     if (m.RunOver()) return;
 
     // 28-30
-    standings::AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.Label25->Caption()))));
-    for (auto& [k, button] : m.BtN) button->SetBackColor(colours::ButtonNormal);
-    for (int k : {0, 1}) m.FraLIM(k).ZOrder();
-    m.LinHor(0).ZOrder();
-    m.LinHor(1).ZOrder();
-    for (int k : {2, 3}) m.FraLIM(k).ZOrder();
+    standings::AfficheEvol(
+        m, int(platform::roundHalfEven(platform::val(m.entryUi.Label25->Caption()))));
+    for (auto& [k, button] : m.panelUi.BtN) button->SetBackColor(colours::ButtonNormal);
+    for (int k : {0, 1}) m.standingsUi.FraLIM(k).ZOrder();
+    m.standingsUi.LinHor(0).ZOrder();
+    m.standingsUi.LinHor(1).ZOrder();
+    for (int k : {2, 3}) m.standingsUi.FraLIM(k).ZOrder();
 }
 
 void MainUnload(Main& m) {
     // One write: each replacement of the file waits for the disk.
-    m.settings.saveAtExit(m.Check4->Value() == 1, m.Check5->Value() == 1, m.Check6->Value() == 1,
-                          m.Pseudo->Text(), m.MDP->Text());
+    m.settings.saveAtExit(m.panelUi.Check4->Value() == 1, m.panelUi.Check5->Value() == 1,
+                          m.panelUi.Check6->Value() == 1, m.panelUi.Pseudo->Text(),
+                          m.panelUi.MDP->Text());
 }
 
 }  // namespace app

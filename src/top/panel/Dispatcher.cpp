@@ -20,7 +20,11 @@
 #include "standings/Possible.h"
 #include "standings/Rankings.h"
 #include "standings/Records.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
 #include "state/Main.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 
 namespace panel {
 
@@ -35,16 +39,16 @@ Suite Quitter(Main& m) {
 }
 
 Suite LesPlus(Main& m) {
-    if (m.FraPlus->Visible())
-        m.FraPlus->SetVisible(false);
+    if (m.standingsUi.FraPlus->Visible())
+        m.standingsUi.FraPlus->SetVisible(false);
     else
         standings::CalculLesPlus(m);
-    m.Frame12->SetVisible(true);
+    m.standingsUi.Frame12->SetVisible(true);
     return Suite::Continue;
 }
 
 Suite FermerLesPlus(Main& m) {
-    m.FraPlus->SetVisible(false);
+    m.standingsUi.FraPlus->SetVisible(false);
     return Suite::Continue;
 }
 
@@ -136,11 +140,11 @@ std::array<Block, 40> makeTable() {
     // Club sheet.
     at(33, 4, goesOn(clubs::AffichePlanning));
     at(34, 4, [](Main& m) {
-        m.FraPlanning->SetVisible(false);
+        m.clubsUi.FraPlanning->SetVisible(false);
         return Suite::Continue;
     });
     at(38, 4, [](Main& m) {
-        m.BtN(33).Tag = m.List4->Text();
+        m.panelUi.BtN(33).Tag = m.standingsUi.List4->Text();
         clubs::AffichePlanning(m);
         return Suite::Continue;
     });
@@ -154,8 +158,8 @@ bool runStage(Main& m, int stage, int Index) {
 }
 
 void removeMatchDayButtons(Main& m) {
-    if (m.Label10.exists(1)) m.Label10(1).SetVisible(false);
-    for (int k = 2; k <= 38; ++k) m.Label10.Unload(k);
+    if (m.standingsUi.Label10.exists(1)) m.standingsUi.Label10(1).SetVisible(false);
+    for (int k = 2; k <= 38; ++k) m.standingsUi.Label10.Unload(k);
 }
 
 }  // namespace
@@ -170,27 +174,27 @@ void BtN_Click(Main& m, int Index) {
     if (RoutingTable()[size_t(Index)].guarded && m.LongWorkRunning()) return;
 
     // 1. Opening steps.
-    m.Frame5->SetVisible(false);
-    m.Label27(0).SetVisible(true);
-    m.Label27(1).SetVisible(true);
-    m.Label28->SetCaption(QString());
-    m.Frame11->SetVisible(false);
+    m.panelUi.Frame5->SetVisible(false);
+    m.entryUi.Label27(0).SetVisible(true);
+    m.entryUi.Label27(1).SetVisible(true);
+    m.standingsUi.Label28->SetCaption(QString());
+    m.standingsUi.Frame11->SetVisible(false);
     clubs::endStrip(m);
 
     // 2-3.
     if (runStage(m, 2, Index)) return;
     if (runStage(m, 3, Index)) return;
-    if (Index != 27) m.FraCon->SetVisible(false);
+    if (Index != 27) m.panelUi.FraCon->SetVisible(false);
 
     // 4-5.
     if (runStage(m, 4, Index)) return;
-    m.LinHor(0).SetTop(-1000);
-    m.LinHor(1).SetTop(-1000);
+    m.standingsUi.LinHor(0).SetTop(-1000);
+    m.standingsUi.LinHor(1).SetTop(-1000);
 
     // 6-7.
     if (runStage(m, 6, Index)) return;
     if (runStage(m, 7, Index)) return;
-    if (Index != 6) m.FraAP->SetVisible(false);
+    if (Index != 6) m.panelUi.FraAP->SetVisible(false);
 
     // 8-9.
     if (runStage(m, 8, Index)) return;
@@ -201,18 +205,18 @@ void BtN_Click(Main& m, int Index) {
 namespace {
 
 void paintButtons(Main& m, int hovered) {
-    for (auto& [k, button] : m.BtN)
+    for (auto& [k, button] : m.panelUi.BtN)
         button->SetBackColor(k == hovered ? colours::ButtonHover : colours::ButtonNormal);
 }
 
 void paintUpdateGrey(Main& m) {
-    if (UpdateLocked(m)) m.BtN(9).SetBackColor(Grey);
+    if (UpdateLocked(m)) m.panelUi.BtN(9).SetBackColor(Grey);
 }
 
 void paintMatchDayButtons(Main& m, int hovered) {
-    if (!m.Label10.exists(1) || !m.Label10(1).Visible()) return;
+    if (!m.standingsUi.Label10.exists(1) || !m.standingsUi.Label10(1).Visible()) return;
     for (int k = 1; k <= 38; ++k)
-        if (forms::Label* b = m.Label10.at(k))
+        if (forms::Label* b = m.standingsUi.Label10.at(k))
             b->SetBackColor(k == hovered ? colours::ButtonHover : colours::ButtonNormal);
 }
 
@@ -220,15 +224,15 @@ void windowBackground(Main& m) {
     paintButtons(m, -1);
     paintUpdateGrey(m);
     paintMatchDayButtons(m, 0);
-    for (auto& [k, button] : m.LabMois) button->SetBackColor(colours::ButtonNormal);
-    for (auto& [k, bar] : m.FraLIM) bar->SetVisible(false);
-    if (m.Frame9->Left() > -m.Frame9->Width()) m.Timer2->SetEnabled(true);
+    for (auto& [k, button] : m.entryUi.LabMois) button->SetBackColor(colours::ButtonNormal);
+    for (auto& [k, bar] : m.standingsUi.FraLIM) bar->SetVisible(false);
+    if (m.clubsUi.Frame9->Left() > -m.clubsUi.Frame9->Width()) m.clubsUi.Timer2->SetEnabled(true);
 }
 
 }  // namespace
 
 void wireDispatcher(Main& m) {
-    m.BtN.setWiring([&m](forms::Label& button) {
+    m.panelUi.BtN.setWiring([&m](forms::Label& button) {
         const int k = button.Index;
         QObject::connect(&button, &forms::Label::clicked, &m, [&m, k] { BtN_Click(m, k); });
         QObject::connect(&button, &forms::Label::mouseMoved, &m, [&m, k] {
@@ -236,7 +240,7 @@ void wireDispatcher(Main& m) {
             paintUpdateGrey(m);
         });
     });
-    m.Label10.setWiring([&m](forms::Label& button) {
+    m.standingsUi.Label10.setWiring([&m](forms::Label& button) {
         const int k = button.Index;
         QObject::connect(&button, &forms::Label::mouseMoved, &m,
                          [&m, k] { paintMatchDayButtons(m, k); });
@@ -244,13 +248,15 @@ void wireDispatcher(Main& m) {
                          [&m, k] { standings::Label10_Click(m, k); });
     });
     QObject::connect(&m, &Main::mouseMoved, &m, [&m] { windowBackground(m); });
-    QObject::connect(m.Frame1, &forms::Frame::mouseMoved, &m, [&m] { paintMatchDayButtons(m, 0); });
-    QObject::connect(m.FraDon, &forms::Frame::mouseMoved, &m, [&m] {
+    QObject::connect(m.entryUi.Frame1, &forms::Frame::mouseMoved, &m,
+                     [&m] { paintMatchDayButtons(m, 0); });
+    QObject::connect(m.panelUi.FraDon, &forms::Frame::mouseMoved, &m, [&m] {
         paintUpdateGrey(m);
         paintMatchDayButtons(m, 0);
         FraDon_MouseMove(m);
     });
-    for (forms::Frame* frame : {m.Frame4, m.Frame6, m.FraCon, m.FraPlus, m.FraPlanning}) {
+    for (forms::Frame* frame : {m.standingsUi.Frame4, m.panelUi.Frame6, m.panelUi.FraCon,
+                                m.standingsUi.FraPlus, m.clubsUi.FraPlanning}) {
         QObject::connect(frame, &forms::Frame::mouseMoved, &m, [&m] {
             paintButtons(m, -1);
             paintUpdateGrey(m);

@@ -2,6 +2,7 @@
 
 #include "app/Constants.h"
 #include "app/Pictures.h"
+#include "state/AppControls.h"
 #include "state/Main.h"
 
 namespace app {
@@ -10,22 +11,22 @@ void buildApp(Main& m) {
     m.setWindowIcon(windowIcon());
 
     // The box keeps its designed size whatever the picture's.
-    m.Image6 = new forms::Image(&m);
-    m.Image6->SetStretch(true);
-    m.Image6->Move(990, 75, 2385, 2370);
-    m.Image6->SetPicture(logoPicture());
-    m.Image6->setAccessibleName(NomEdition);
+    m.appUi.Image6 = new forms::Image(&m);
+    m.appUi.Image6->SetStretch(true);
+    m.appUi.Image6->Move(990, 75, 2385, 2370);
+    m.appUi.Image6->SetPicture(logoPicture());
+    m.appUi.Image6->setAccessibleName(NomEdition);
 
-    m.Label8 = new forms::Label(&m);
-    m.Label8->Move(270, 165, 2955, 1185);
-    m.Label8->SetCaption(QStringLiteral("Vexlo 2 2023 - 2024"));
-    m.Label8->SetForeColor(0x8000);
+    m.appUi.Label8 = new forms::Label(&m);
+    m.appUi.Label8->Move(270, 165, 2955, 1185);
+    m.appUi.Label8->SetCaption(QStringLiteral("Vexlo 2 2023 - 2024"));
+    m.appUi.Label8->SetForeColor(0x8000);
     forms::FontSpec title;
     title.size = 24;
     title.italic = true;
-    m.Label8->SetFont(title);
-    m.Label8->SetAlignment(forms::Align::Center);
-    m.Label8->SetTransparent(true);
+    m.appUi.Label8->SetFont(title);
+    m.appUi.Label8->SetAlignment(forms::Align::Center);
+    m.appUi.Label8->SetTransparent(true);
 }
 
 void wireApp(Main& m) { (void)m; }

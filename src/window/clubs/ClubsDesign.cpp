@@ -7,6 +7,7 @@
 #include "clubs/Resume.h"
 #include "clubs/Sheet.h"
 #include "forms/Design.h"
+#include "state/ClubsControls.h"
 #include "state/Main.h"
 
 namespace clubs {
@@ -80,7 +81,7 @@ void buildSummary(ClubsControls& c) {
 }
 
 void buildStrip(Main& m) {
-    ClubsControls& c = m;
+    ClubsControls& c = m.clubsUi;
     c.Frame9 = new forms::Frame(c.Frame10);
     c.Frame9->Move(0, 0, c.Frame10->Width(), StripHeight);
     c.Frame9->SetBackColor(forms::colors::White);
@@ -214,21 +215,21 @@ void buildSheet(ClubsControls& c) {
 }  // namespace
 
 void buildClubs(Main& m) {
-    m.Frame3 = new forms::Frame(&m);
-    m.Frame3->Move(10245, 3405, 4305, 2550);
-    m.Frame3->SetBackColor(forms::colors::White);
-    buildSummary(m);
+    m.clubsUi.Frame3 = new forms::Frame(&m);
+    m.clubsUi.Frame3->Move(10245, 3405, 4305, 2550);
+    m.clubsUi.Frame3->SetBackColor(forms::colors::White);
+    buildSummary(m.clubsUi);
 
-    m.Frame10 = new forms::Frame(&m);
-    m.Frame10->Move(9585, 7335, 2985, 1545);
-    m.Frame10->SetBackColor(forms::colors::White);
+    m.clubsUi.Frame10 = new forms::Frame(&m);
+    m.clubsUi.Frame10->Move(9585, 7335, 2985, 1545);
+    m.clubsUi.Frame10->SetBackColor(forms::colors::White);
     buildStrip(m);
 
-    m.FraPlanning = new forms::Frame(&m);
-    m.FraPlanning->Move(0, 0, 15450, 10140);
-    m.FraPlanning->SetBackColor(forms::colors::White);
-    m.FraPlanning->SetVisible(false);
-    buildSheet(m);
+    m.clubsUi.FraPlanning = new forms::Frame(&m);
+    m.clubsUi.FraPlanning->Move(0, 0, 15450, 10140);
+    m.clubsUi.FraPlanning->SetBackColor(forms::colors::White);
+    m.clubsUi.FraPlanning->SetVisible(false);
+    buildSheet(m.clubsUi);
 }
 
 void wireClubs(Main& m) {

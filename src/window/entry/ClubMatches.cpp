@@ -4,7 +4,10 @@
 #include "entry/ClubMatchesCore.h"
 #include "entry/EntryGrid.h"
 #include "forms/Runtime.h"
+#include "state/EntryControls.h"
 #include "state/Main.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 
 namespace entry {
 
@@ -21,49 +24,50 @@ void setChanged(forms::TextBox& box, const QString& text) {
 }
 
 void fillRow(Main& m, int i, const ClubMatchRow& row, const QString& club) {
-    for (auto* array : {&m.T1, &m.R1, &m.T2, &m.R2}) (*array)(i).SetVisible(true);
-    m.InfoM(i).SetVisible(true);
+    for (auto* array : {&m.entryUi.T1, &m.entryUi.R1, &m.entryUi.T2, &m.entryUi.R2})
+        (*array)(i).SetVisible(true);
+    m.entryUi.InfoM(i).SetVisible(true);
     // The key box is hidden and has no rule: it takes the key at once.
-    setChanged(m.Nm(i), row.key);
+    setChanged(m.entryUi.Nm(i), row.key);
 
     // A card box's rule only keeps one character and shows "Valider": each
     // box goes straight to its stored count.
     const app::ResMatch& r = row.record;
-    setChanged(m.CR1(i), r.CRDom);
-    setChanged(m.CJ1(i), r.CJDom);
-    setChanged(m.CJ2(i), r.CJExt);
-    setChanged(m.CR2(i), r.CRExt);
-    m.R1(i).SetText({});
-    m.R2(i).SetText({});
-    m.T1(i).SetText(row.homeName);
-    m.T2(i).SetText(row.awayName);
-    m.T1(i).Tag = row.homeLetter;
-    m.T2(i).Tag = row.awayLetter;
+    setChanged(m.entryUi.CR1(i), r.CRDom);
+    setChanged(m.entryUi.CJ1(i), r.CJDom);
+    setChanged(m.entryUi.CJ2(i), r.CJExt);
+    setChanged(m.entryUi.CR2(i), r.CRExt);
+    m.entryUi.R1(i).SetText({});
+    m.entryUi.R2(i).SetText({});
+    m.entryUi.T1(i).SetText(row.homeName);
+    m.entryUi.T2(i).SetText(row.awayName);
+    m.entryUi.T1(i).Tag = row.homeLetter;
+    m.entryUi.T2(i).Tag = row.awayLetter;
     // Emptying a score left the base colour: a match without a score is plain.
-    for (forms::TextBox* name : {&m.T1(i), &m.T2(i)}) {
+    for (forms::TextBox* name : {&m.entryUi.T1(i), &m.entryUi.T2(i)}) {
         name->SetForeColor(Black);
         name->SetFontBold(false);
     }
 
     // Each set runs the score rule: result colours and bold names. Blanks are kept.
-    m.R1(i).SetText(r.ButsDom);
-    m.R2(i).SetText(r.ButsExt);
-    if (m.R1(i).Text() == u"-") m.R1(i).SetText({});
-    if (m.R2(i).Text() == u"-") m.R2(i).SetText({});
+    m.entryUi.R1(i).SetText(r.ButsDom);
+    m.entryUi.R2(i).SetText(r.ButsExt);
+    if (m.entryUi.R1(i).Text() == u"-") m.entryUi.R1(i).SetText({});
+    if (m.entryUi.R2(i).Text() == u"-") m.entryUi.R2(i).SetText({});
 
     // Cards show whenever they hold a count, with or without a score.
     ShowFilledCards(m, i);
 
-    for (forms::TextBox* name : {&m.T1(i), &m.T2(i)})
+    for (forms::TextBox* name : {&m.entryUi.T1(i), &m.entryUi.T2(i)})
         name->SetBackColor(name->Text() == club ? ClubColour : White);
 
-    forms::Label& info = m.InfoM(i);
+    forms::Label& info = m.entryUi.InfoM(i);
     info.SetCaption(row.dateText);
     info.SetForeColor(row.overdue ? Red : Black);
     info.SetFontBold(row.overdue);
 
     if (m.EqPref != club && !m.EqPref.isEmpty())
-        for (forms::TextBox* name : {&m.T1(i), &m.T2(i)})
+        for (forms::TextBox* name : {&m.entryUi.T1(i), &m.entryUi.T2(i)})
             if (name->Text() == m.EqPref) name->SetBackColor(FavouriteColour);
 }
 
@@ -71,26 +75,26 @@ void fillRow(Main& m, int i, const ClubMatchRow& row, const QString& club) {
 
 void AfficheMatchesEquipe(Main& m, const QString& club) {
     forms::setScreenPointer(forms::Pointer::Hourglass);
-    m.FraDon->SetVisible(false);
-    panel::StopDefilDon(m);
+    m.panelUi.FraDon->SetVisible(false);
+    panel::StopDefilDon(m.panelUi);
 
     // Club mode: the grid's 38 rows, no home/away table over them.
-    m.Frame7->SetVisible(false);
+    m.standingsUi.Frame7->SetVisible(false);
     clubs::hideFormDots(m);
-    standings::fitRowLines(m, false);
-    m.Label26->SetCaption(QString());
-    m.Label1->Tag.clear();
+    standings::fitRowLines(m.standingsUi, false);
+    m.entryUi.Label26->SetCaption(QString());
+    m.entryUi.Label1->Tag.clear();
 
     const ClubMatches matches =
         clubMatches(m.saison, m.ini, club, platform::toDateValue(m.svc.clock->now()));
-    m.List1->Clear();
-    for (const QString& fixture : matches.fixtures) m.List1->AddItem(fixture);
+    m.entryUi.List1->Clear();
+    for (const QString& fixture : matches.fixtures) m.entryUi.List1->AddItem(fixture);
     // Rows beyond the club's fixtures are left as they were.
-    for (int i = 0; i < int(matches.rows.size()) && m.T1.exists(i); ++i)
+    for (int i = 0; i < int(matches.rows.size()) && m.entryUi.T1.exists(i); ++i)
         fillRow(m, i, matches.rows[size_t(i)], club);
 
     // The sets above showed "Valider"; only an edit shows it again.
-    m.BtN(1).SetVisible(false);
+    m.panelUi.BtN(1).SetVisible(false);
     forms::setScreenPointer(forms::Pointer::Default);
 }
 

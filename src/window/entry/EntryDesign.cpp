@@ -5,6 +5,7 @@
 #include "clubs/Resume.h"
 #include "entry/Calendar.h"
 #include "entry/EntryGrid.h"
+#include "state/EntryControls.h"
 #include "state/Main.h"
 
 namespace entry {
@@ -32,108 +33,110 @@ forms::TextBox* cardBox(QWidget* parent, int left, forms::Bgr back) {
 }  // namespace
 
 void buildEntry(Main& m) {
-    m.Label1 = new forms::Label(&m);
-    m.Label1->Move(3390, 0, 6585, 255);
-    m.Label1->SetAlignment(forms::Align::Center);
-    m.Label1->SetFont(BoldTitle);
-    m.Label1->SetTransparent(true);
+    m.entryUi.Label1 = new forms::Label(&m);
+    m.entryUi.Label1->Move(3390, 0, 6585, 255);
+    m.entryUi.Label1->SetAlignment(forms::Align::Center);
+    m.entryUi.Label1->SetFont(BoldTitle);
+    m.entryUi.Label1->SetTransparent(true);
 
-    m.Frame1 = new forms::Frame(&m);
-    m.Frame1->Move(4545, 270, 4980, 8865);
-    m.Frame1->SetBackColor(forms::colors::White);
+    m.entryUi.Frame1 = new forms::Frame(&m);
+    m.entryUi.Frame1->Move(4545, 270, 4980, 8865);
+    m.entryUi.Frame1->SetBackColor(forms::colors::White);
 
     // Row 0, made in the order the start-up makes the other rows, so that the
     // card boxes lie over the name boxes and each yellow box over its red one.
-    forms::TextBox& nm = m.Nm.add(0, box(m.Frame1, 2250, 645, forms::Align::Center));
+    forms::TextBox& nm =
+        m.entryUi.Nm.add(0, box(m.entryUi.Frame1, 2250, 645, forms::Align::Center));
     nm.SetVisible(false);
 
-    auto* info = new forms::Label(m.Frame1);
+    auto* info = new forms::Label(m.entryUi.Frame1);
     info->Move(3450, 15, 1485, 285);
     info->SetTransparent(true);
     info->SetFont(forms::FontSpec{QStringLiteral("MS Sans Serif"), 9.75, false, true});
     info->SetCaption(QStringLiteral("Retour"));
-    m.InfoM.add(0, info);
+    m.entryUi.InfoM.add(0, info);
 
-    forms::TextBox& t1 = m.T1.add(0, box(m.Frame1, 15, 1410, forms::Align::Right));
+    forms::TextBox& t1 = m.entryUi.T1.add(0, box(m.entryUi.Frame1, 15, 1410, forms::Align::Right));
     t1.SetLocked(true);
     t1.SetMousePointer(app::handCursor());
-    m.R1.add(0, box(m.Frame1, 1410, 315, forms::Align::Center));
-    forms::TextBox& t2 = m.T2.add(0, box(m.Frame1, 2040, 1410, forms::Align::Left));
+    m.entryUi.R1.add(0, box(m.entryUi.Frame1, 1410, 315, forms::Align::Center));
+    forms::TextBox& t2 = m.entryUi.T2.add(0, box(m.entryUi.Frame1, 2040, 1410, forms::Align::Left));
     t2.SetLocked(true);
     t2.SetMousePointer(app::handCursor());
-    m.R2.add(0, box(m.Frame1, 1740, 315, forms::Align::Center));
-    m.CR1.add(0, cardBox(m.Frame1, 15, Red));
-    m.CR2.add(0, cardBox(m.Frame1, 3270, Red));
-    m.CJ1.add(0, cardBox(m.Frame1, 180, Yellow));
-    m.CJ2.add(0, cardBox(m.Frame1, 3105, Yellow));
+    m.entryUi.R2.add(0, box(m.entryUi.Frame1, 1740, 315, forms::Align::Center));
+    m.entryUi.CR1.add(0, cardBox(m.entryUi.Frame1, 15, Red));
+    m.entryUi.CR2.add(0, cardBox(m.entryUi.Frame1, 3270, Red));
+    m.entryUi.CJ1.add(0, cardBox(m.entryUi.Frame1, 180, Yellow));
+    m.entryUi.CJ2.add(0, cardBox(m.entryUi.Frame1, 3105, Yellow));
 
     const QString heads[] = {QStringLiteral("Domicile"), QStringLiteral("Extérieur")};
     const int headLefts[] = {15, 2040};
     for (int k = 0; k < 2; ++k) {
-        auto* head = new forms::Label(m.Frame1);
+        auto* head = new forms::Label(m.entryUi.Frame1);
         head->Move(headLefts[k], 2295, 1410, 225);
         head->SetAlignment(forms::Align::Center);
         head->SetTransparent(true);
         head->SetCaption(heads[k]);
         head->SetVisible(false);
-        m.Label27.add(k, head);
+        m.entryUi.Label27.add(k, head);
     }
 
-    m.List1 = new forms::ListBox(&m);
-    m.List1->Move(0, 0, 1215, 450);
-    m.List1->SetVisible(false);
+    m.entryUi.List1 = new forms::ListBox(&m);
+    m.entryUi.List1->Move(0, 0, 1215, 450);
+    m.entryUi.List1->SetVisible(false);
 
     // Month calendar.
-    m.Frame2 = new forms::Frame(&m);
-    m.Frame2->Move(10020, 15, 4590, 3075);
-    m.Frame2->SetBackColor(forms::colors::White);
+    m.entryUi.Frame2 = new forms::Frame(&m);
+    m.entryUi.Frame2->Move(10020, 15, 4590, 3075);
+    m.entryUi.Frame2->SetBackColor(forms::colors::White);
 
-    auto* month = new forms::Label(m.Frame2);
+    auto* month = new forms::Label(m.entryUi.Frame2);
     month->Move(2595, 60, 1950, 240);
     month->SetAlignment(forms::Align::Center);
     month->SetFont(BoldTitle);
     month->SetBackColor(colours::ButtonNormal);
     month->SetForeColor(Yellow);
     month->SetMousePointer(app::handCursor());
-    m.LabMois.add(0, month);
+    m.entryUi.LabMois.add(0, month);
 
     const int dayTops[] = {630, 900, 1170, 1440, 1710, 1980};
     for (int j = 0; j < 6; ++j) {
-        auto* day = new forms::Label(m.Frame2);
+        auto* day = new forms::Label(m.entryUi.Frame2);
         day->Move(45, dayTops[j], 2490, 285);
         day->SetBorder(true);
         day->SetAlignment(forms::Align::Center);
         day->SetFont(BoldTitle);
         day->SetMousePointer(app::handCursor());
         day->SetVisible(false);
-        m.Label2.add(j, day);
+        m.entryUi.Label2.add(j, day);
     }
 
-    m.Label26 = new forms::Label(m.Frame2);
-    m.Label26->Move(30, 2025, 2595, 600);
-    m.Label26->SetTransparent(true);
-    m.Label26->SetCaption(QStringLiteral("Nombre de buts dans la journée: "));
+    m.entryUi.Label26 = new forms::Label(m.entryUi.Frame2);
+    m.entryUi.Label26->Move(30, 2025, 2595, 600);
+    m.entryUi.Label26->SetTransparent(true);
+    m.entryUi.Label26->SetCaption(QStringLiteral("Nombre de buts dans la journée: "));
 
-    m.Check1 = new forms::CheckBox(m.Frame2);
-    m.Check1->Move(3270, 2235, 1215, 255);
-    m.Check1->SetCaption(QStringLiteral("Verrouillé"));
-    m.Check1->SetVisible(false);
+    m.entryUi.Check1 = new forms::CheckBox(m.entryUi.Frame2);
+    m.entryUi.Check1->Move(3270, 2235, 1215, 255);
+    m.entryUi.Check1->SetCaption(QStringLiteral("Verrouillé"));
+    m.entryUi.Check1->SetVisible(false);
 
-    m.Label3 = new forms::Label(m.Frame2);
-    m.Label3->Move(3705, 2580, 465, 315);
-    m.Label3->SetCaption(QStringLiteral("11"));
-    m.Label3->SetVisible(false);
+    m.entryUi.Label3 = new forms::Label(m.entryUi.Frame2);
+    m.entryUi.Label3->Move(3705, 2580, 465, 315);
+    m.entryUi.Label3->SetCaption(QStringLiteral("11"));
+    m.entryUi.Label3->SetVisible(false);
 
-    m.Label25 = new forms::Label(m.Frame2);
-    m.Label25->Move(3165, 2580, 465, 315);
-    m.Label25->SetCaption(QStringLiteral("40"));
-    m.Label25->SetVisible(false);
+    m.entryUi.Label25 = new forms::Label(m.entryUi.Frame2);
+    m.entryUi.Label25->Move(3165, 2580, 465, 315);
+    m.entryUi.Label25->SetCaption(QStringLiteral("40"));
+    m.entryUi.Label25->SetVisible(false);
 }
 
 void chainTabOrder(Main& m) {
     QWidget* previous = nullptr;
     for (int i = 0; i <= 37; ++i) {
-        for (auto* array : {&m.R1, &m.R2, &m.CR1, &m.CJ1, &m.CJ2, &m.CR2}) {
+        for (auto* array : {&m.entryUi.R1, &m.entryUi.R2, &m.entryUi.CR1, &m.entryUi.CJ1,
+                            &m.entryUi.CJ2, &m.entryUi.CR2}) {
             forms::TextBox* box = array->at(i);
             if (!box) continue;
             if (previous) QWidget::setTabOrder(previous, box);
@@ -153,13 +156,13 @@ void wireEntry(Main& m) {
             // The summary box shows the row's club; the crest strip goes on.
             QObject::connect(&box, &forms::TextBox::mouseMoved, &m, [&m, &box, home] {
                 const int i = box.Index;
-                clubs::showClubHovered(m, (home ? m.T1(i) : m.T2(i)).Text(), false);
+                clubs::showClubHovered(m, (home ? m.entryUi.T1(i) : m.entryUi.T2(i)).Text(), false);
             });
         };
     };
-    m.R1.setWiring(score(true));
-    m.R2.setWiring(score(false));
-    for (auto* names : {&m.T1, &m.T2}) {
+    m.entryUi.R1.setWiring(score(true));
+    m.entryUi.R2.setWiring(score(false));
+    for (auto* names : {&m.entryUi.T1, &m.entryUi.T2}) {
         names->setWiring([&m](forms::TextBox& box) {
             QObject::connect(&box, &forms::TextBox::mouseMoved, &m,
                              [&m, &box] { clubs::showClubHovered(m, box.Text(), true); });
@@ -174,8 +177,9 @@ void wireEntry(Main& m) {
                              [&m, &box, homeYellow] { Carton_GotFocus(m, box, homeYellow); });
         };
     };
-    m.CJ1.setWiring(card(true));
-    for (auto* array : {&m.CJ2, &m.CR1, &m.CR2}) array->setWiring(card(false));
+    m.entryUi.CJ1.setWiring(card(true));
+    for (auto* array : {&m.entryUi.CJ2, &m.entryUi.CR1, &m.entryUi.CR2})
+        array->setWiring(card(false));
 
     wireCalendar(m);
 }

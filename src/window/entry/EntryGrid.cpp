@@ -8,7 +8,10 @@
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
 #include "platform/Profile.h"
+#include "state/EntryControls.h"
 #include "state/Main.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 
 namespace entry {
 
@@ -25,7 +28,7 @@ constexpr int AwayOuter = 3270;
 
 template <class Each>
 void eachCard(Main& m, int i, Each each) {
-    for (auto* array : {&m.CR1, &m.CJ1, &m.CJ2, &m.CR2})
+    for (auto* array : {&m.entryUi.CR1, &m.entryUi.CJ1, &m.entryUi.CJ2, &m.entryUi.CR2})
         if (forms::TextBox* box = array->at(i)) each(*box);
 }
 
@@ -39,7 +42,7 @@ bool resultsWrittenThisRun(const Main& m) {
     const QFileInfo info(m.ini.iniPath(app::FichierResultats));
     if (!info.exists()) return true;
     platform::DateValue start = 0;
-    if (!platform::toDate(m.Label21->Tag, start)) return true;
+    if (!platform::toDate(m.panelUi.Label21->Tag, start)) return true;
     return platform::toDateValue(info.lastModified()) > start;
 }
 
@@ -51,14 +54,14 @@ void hideBox(forms::TextBox& box) {
 }
 
 void placeCards(Main& m, int i, bool outerYellow) {
-    if (!m.CR1.exists(i)) return;
-    m.CR1(i).SetLeft(HomeOuter);
-    m.CJ1(i).SetLeft(HomeInner);
-    m.CJ2(i).SetLeft(AwayInner);
-    m.CR2(i).SetLeft(AwayOuter);
+    if (!m.entryUi.CR1.exists(i)) return;
+    m.entryUi.CR1(i).SetLeft(HomeOuter);
+    m.entryUi.CJ1(i).SetLeft(HomeInner);
+    m.entryUi.CJ2(i).SetLeft(AwayInner);
+    m.entryUi.CR2(i).SetLeft(AwayOuter);
     if (!outerYellow) return;
-    if (m.CR1(i).Text().isEmpty()) m.CJ1(i).SetLeft(HomeOuter);
-    if (m.CR2(i).Text().isEmpty()) m.CJ2(i).SetLeft(AwayOuter);
+    if (m.entryUi.CR1(i).Text().isEmpty()) m.entryUi.CJ1(i).SetLeft(HomeOuter);
+    if (m.entryUi.CR2(i).Text().isEmpty()) m.entryUi.CJ2(i).SetLeft(AwayOuter);
 }
 
 void ShowFilledCards(Main& m, int i) {
@@ -73,33 +76,33 @@ void ShowFilledCards(Main& m, int i) {
 
 void Score_Change(Main& m, int i, bool home) {
     placeCards(m, i, false);
-    m.BtN(Valider).SetVisible(true);
-    forms::TextBox& t1 = m.T1(i);
-    forms::TextBox& t2 = m.T2(i);
+    m.panelUi.BtN(Valider).SetVisible(true);
+    forms::TextBox& t1 = m.entryUi.T1(i);
+    forms::TextBox& t2 = m.entryUi.T2(i);
     // Each name takes its colour once: a colour set and then replaced would
     // cost a repaint of its own.
     forms::Bgr homeName = NameNeutral, awayName = NameNeutral;
-    const double h = platform::val(m.R1(i).Text());
-    const double a = platform::val(m.R2(i).Text());
+    const double h = platform::val(m.entryUi.R1(i).Text());
+    const double a = platform::val(m.entryUi.R2(i).Text());
     if (h > a) {
         homeName = NameWinner;
         awayName = NameLoser;
     } else if (a > h) {
         awayName = NameWinner;
         homeName = NameLoser;
-    } else if (!m.R2(i).Text().isEmpty()) {
+    } else if (!m.entryUi.R2(i).Text().isEmpty()) {
         homeName = awayName = NameDraw;
     }
     t1.SetForeColor(homeName);
     t2.SetForeColor(awayName);
     if (home)
-        t1.SetFontBold(!m.R1(i).Text().isEmpty());
+        t1.SetFontBold(!m.entryUi.R1(i).Text().isEmpty());
     else
-        t2.SetFontBold(!m.R2(i).Text().isEmpty());
+        t2.SetFontBold(!m.entryUi.R2(i).Text().isEmpty());
 }
 
 void Carton_Change(Main& m, forms::TextBox& box) {
-    m.BtN(Valider).SetVisible(true);
+    m.panelUi.BtN(Valider).SetVisible(true);
     // The cut changes the text again, which runs this once more and stops.
     if (trimBlanks(box.Text()).size() > 1) box.SetText(box.Text().left(1));
 }
@@ -114,7 +117,7 @@ void Score_Click(Main& m, forms::TextBox& box) {
 
 void Carton_GotFocus(Main& m, forms::TextBox& box, bool homeYellow) {
     const int i = box.Index;
-    if (homeYellow && m.CR2.exists(i) && m.CR2(i).Visible()) return;
+    if (homeYellow && m.entryUi.CR2.exists(i) && m.entryUi.CR2(i).Visible()) return;
     showCards(m, i);
     if (!box.hasFocus()) box.setFocus();
 }
@@ -131,13 +134,14 @@ void ValideResultats(Main& m) {
          platform::formatDate(platform::toDateValue(m.svc.clock->now()),
                               QStringLiteral("DD mmm hh:mm"))}};
     for (int i = 0; i <= 37; ++i) {
-        if (!m.R1.exists(i)) continue;
-        const QString key = m.Nm(i).Text();
+        if (!m.entryUi.R1.exists(i)) continue;
+        const QString key = m.entryUi.Nm(i).Text();
         // An empty home score writes nothing: a save never deletes a record.
-        if (!m.R1(i).Text().isEmpty() && !key.isEmpty()) {
-            const app::ResMatch record{m.T1(i).Tag,     m.CR1(i).Text(), m.CJ1(i).Text(),
-                                       m.R1(i).Text(),  m.R2(i).Text(),  m.CJ2(i).Text(),
-                                       m.CR2(i).Text(), m.T2(i).Tag};
+        if (!m.entryUi.R1(i).Text().isEmpty() && !key.isEmpty()) {
+            const app::ResMatch record{m.entryUi.T1(i).Tag,     m.entryUi.CR1(i).Text(),
+                                       m.entryUi.CJ1(i).Text(), m.entryUi.R1(i).Text(),
+                                       m.entryUi.R2(i).Text(),  m.entryUi.CJ2(i).Text(),
+                                       m.entryUi.CR2(i).Text(), m.entryUi.T2(i).Tag};
             entries.push_back({QStringLiteral("Resultats"), key, record.toString()});
         }
         ShowFilledCards(m, i);
@@ -146,9 +150,10 @@ void ValideResultats(Main& m) {
         qWarning("The results file %s could not be written",
                  qUtf8Printable(m.ini.iniPath(app::FichierResultats)));
 
-    m.BtN(Valider).SetVisible(false);
-    m.BtN(ExpeFichier).SetVisible(alreadyWritten && m.MDP->Text() == m.config.CodeAcces);
-    m.Label28->SetCaption(QString());
+    m.panelUi.BtN(Valider).SetVisible(false);
+    m.panelUi.BtN(ExpeFichier)
+        .SetVisible(alreadyWritten && m.panelUi.MDP->Text() == m.config.CodeAcces);
+    m.standingsUi.Label28->SetCaption(QString());
 
     // The standings, above the entry, recompute on this.
     Q_EMIT m.resultsSaved();

@@ -8,7 +8,10 @@
 #include "entry/JourneeCore.h"
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
+#include "state/EntryControls.h"
 #include "state/Main.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 
 namespace entry {
 
@@ -34,12 +37,15 @@ void add(long long& count, double value) { count = platform::roundHalfEven(doubl
 
 void resetRows(Main& m) {
     for (int i = 0; i <= 37; ++i) {
-        if (!m.R1.exists(i)) continue;
-        for (auto* array : {&m.R1, &m.R2, &m.CR1, &m.CJ1, &m.CJ2, &m.CR2}) (*array)(i).SetText({});
-        for (auto* array : {&m.R1, &m.R2, &m.T1, &m.T2, &m.CJ1, &m.CJ2, &m.CR1, &m.CR2})
+        if (!m.entryUi.R1.exists(i)) continue;
+        for (auto* array : {&m.entryUi.R1, &m.entryUi.R2, &m.entryUi.CR1, &m.entryUi.CJ1,
+                            &m.entryUi.CJ2, &m.entryUi.CR2})
+            (*array)(i).SetText({});
+        for (auto* array : {&m.entryUi.R1, &m.entryUi.R2, &m.entryUi.T1, &m.entryUi.T2,
+                            &m.entryUi.CJ1, &m.entryUi.CJ2, &m.entryUi.CR1, &m.entryUi.CR2})
             hideBox((*array)(i));
-        m.InfoM(i).SetVisible(false);
-        for (auto* array : {&m.T1, &m.T2}) {
+        m.entryUi.InfoM(i).SetVisible(false);
+        for (auto* array : {&m.entryUi.T1, &m.entryUi.T2}) {
             (*array)(i).SetBackColor(White);
             (*array)(i).SetForeColor(Black);
         }
@@ -48,15 +54,15 @@ void resetRows(Main& m) {
 
 void writeTitle(Main& m, int J) {
     const DayTitle title = dayTitle(m.saison, J, platform::toDateValue(m.svc.clock->now()));
-    m.Label1->SetCaption(title.caption);
-    m.Label1->SetForeColor(title.colour);
-    m.Label1->Tag = QString::number(J);
+    m.entryUi.Label1->SetCaption(title.caption);
+    m.entryUi.Label1->SetForeColor(title.colour);
+    m.entryUi.Label1->Tag = QString::number(J);
 }
 
 // The info line of a fixture: the return date in the first half of the
 // season, the first leg's score (today's home club first) in the second.
 void writeInfo(Main& m, int J, int i, const QString& home, const QString& away) {
-    forms::Label& info = m.InfoM(i);
+    forms::Label& info = m.entryUi.InfoM(i);
     info.SetVisible(true);
     info.SetForeColor(Black);
     info.SetFontBold(false);
@@ -81,10 +87,10 @@ void AfficheJournee(Main& m, int J) {
     if (J < 1 || J > app::MatchDayCount) return;
 
     // 1. Panels.
-    m.Frame8->SetVisible(false);
-    m.FraPlus->SetVisible(false);
-    m.Frame7->SetVisible(true);
-    standings::fitRowLines(m, true);
+    m.standingsUi.Frame8->SetVisible(false);
+    m.standingsUi.FraPlus->SetVisible(false);
+    m.standingsUi.Frame7->SetVisible(true);
+    standings::fitRowLines(m.standingsUi, true);
 
     // 2. Every row empty and hidden.
     resetRows(m);
@@ -93,16 +99,16 @@ void AfficheJournee(Main& m, int J) {
     const QStringList& fixtures = m.saison.LiMatch[size_t(J)];
     const int count = std::min<int>(int(fixtures.size()), app::MatchesPerDay);
     int rows = 0;
-    for (int k = 0; k < count && m.T1.exists(k); ++k) {
+    for (int k = 0; k < count && m.entryUi.T1.exists(k); ++k) {
         const QString& pair = fixtures[k];
         const QString home = pair.left(1);
         const QString away = pair.mid(1, 1);
-        m.T1(k).SetText(m.saison.NomDeLettre(home).value_or(QString()));
-        m.T2(k).SetText(m.saison.NomDeLettre(away).value_or(QString()));
-        for (forms::TextBox* name : {&m.T1(k), &m.T2(k)})
+        m.entryUi.T1(k).SetText(m.saison.NomDeLettre(home).value_or(QString()));
+        m.entryUi.T2(k).SetText(m.saison.NomDeLettre(away).value_or(QString()));
+        for (forms::TextBox* name : {&m.entryUi.T1(k), &m.entryUi.T2(k)})
             name->SetBackColor(name->Text() == m.EqPref ? Yellow : White);
-        m.T1(k).Tag = home;
-        m.T2(k).Tag = away;
+        m.entryUi.T1(k).Tag = home;
+        m.entryUi.T2(k).Tag = away;
         rows = k + 1;
     }
 
@@ -112,44 +118,47 @@ void AfficheJournee(Main& m, int J) {
     // 5. Rows with their stored results.
     long long goals = 0, yellows = 0, reds = 0;
     for (int i = 0; i < rows; ++i) {
-        for (auto* array : {&m.R1, &m.R2, &m.T1, &m.T2}) (*array)(i).SetVisible(true);
+        for (auto* array : {&m.entryUi.R1, &m.entryUi.R2, &m.entryUi.T1, &m.entryUi.T2})
+            (*array)(i).SetVisible(true);
 
         const QString key = app::CleMatch(J, i);
         const app::ResMatch r = storedResult(m, key);
         // Each set runs its box's change rule, in this order.
-        m.CR1(i).SetText(trimBlanks(r.CRDom));
-        m.CJ1(i).SetText(trimBlanks(r.CJDom));
-        m.Nm(i).SetText(key);
-        m.R1(i).SetText(trimBlanks(r.ButsDom));
-        m.R2(i).SetText(trimBlanks(r.ButsExt));
-        if (m.R1(i).Text() == u"-") m.R1(i).SetText({});
-        if (m.R2(i).Text() == u"-") m.R2(i).SetText({});
-        m.CJ2(i).SetText(trimBlanks(r.CJExt));
-        m.CR2(i).SetText(trimBlanks(r.CRExt));
+        m.entryUi.CR1(i).SetText(trimBlanks(r.CRDom));
+        m.entryUi.CJ1(i).SetText(trimBlanks(r.CJDom));
+        m.entryUi.Nm(i).SetText(key);
+        m.entryUi.R1(i).SetText(trimBlanks(r.ButsDom));
+        m.entryUi.R2(i).SetText(trimBlanks(r.ButsExt));
+        if (m.entryUi.R1(i).Text() == u"-") m.entryUi.R1(i).SetText({});
+        if (m.entryUi.R2(i).Text() == u"-") m.entryUi.R2(i).SetText({});
+        m.entryUi.CJ2(i).SetText(trimBlanks(r.CJExt));
+        m.entryUi.CR2(i).SetText(trimBlanks(r.CRExt));
         add(goals, platform::val(r.ButsDom));
         add(goals, platform::val(r.ButsExt));
 
-        for (auto* array : {&m.CR1, &m.CJ1, &m.CJ2, &m.CR2}) hideBox((*array)(i));
+        for (auto* array : {&m.entryUi.CR1, &m.entryUi.CJ1, &m.entryUi.CJ2, &m.entryUi.CR2})
+            hideBox((*array)(i));
         placeCards(m, i, true);
-        if (!m.R1(i).Text().isEmpty() && !m.R2(i).Text().isEmpty())
-            for (auto* array : {&m.CR1, &m.CJ1, &m.CJ2, &m.CR2})
+        if (!m.entryUi.R1(i).Text().isEmpty() && !m.entryUi.R2(i).Text().isEmpty())
+            for (auto* array : {&m.entryUi.CR1, &m.entryUi.CJ1, &m.entryUi.CJ2, &m.entryUi.CR2})
                 if (!(*array)(i).Text().isEmpty()) (*array)(i).SetVisible(true);
 
-        add(yellows, platform::val(m.CJ1(i).Text()));
-        add(yellows, platform::val(m.CJ2(i).Text()));
-        add(reds, platform::val(m.CR1(i).Text()));
-        add(reds, platform::val(m.CR2(i).Text()));
+        add(yellows, platform::val(m.entryUi.CJ1(i).Text()));
+        add(yellows, platform::val(m.entryUi.CJ2(i).Text()));
+        add(reds, platform::val(m.entryUi.CR1(i).Text()));
+        add(reds, platform::val(m.entryUi.CR2(i).Text()));
 
-        writeInfo(m, J, i, m.T1(i).Tag, m.T2(i).Tag);
+        writeInfo(m, J, i, m.entryUi.T1(i).Tag, m.entryUi.T2(i).Tag);
     }
 
     // 6. Totals.
-    m.Label26->SetCaption(QStringLiteral("Buts dans la journée: ") + QString::number(goals) +
-                          QStringLiteral("\r\nCartons Jaunes: ") + QString::number(yellows) +
-                          QStringLiteral("\r\nCartons Rouges:") + QString::number(reds));
+    m.entryUi.Label26->SetCaption(QStringLiteral("Buts dans la journée: ") +
+                                  QString::number(goals) + QStringLiteral("\r\nCartons Jaunes: ") +
+                                  QString::number(yellows) + QStringLiteral("\r\nCartons Rouges:") +
+                                  QString::number(reds));
 
     // 7. The sets above showed "Valider"; only an edit shows it again.
-    m.BtN(1).SetVisible(false);
+    m.panelUi.BtN(1).SetVisible(false);
 }
 
 }  // namespace entry

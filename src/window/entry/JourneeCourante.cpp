@@ -4,6 +4,7 @@
 
 #include "entry/Calendar.h"
 #include "entry/Journee.h"
+#include "state/EntryControls.h"
 #include "state/Main.h"
 
 namespace entry {
@@ -29,7 +30,7 @@ int matchDayToShow(const app::Season& saison, platform::DateValue now) {
 void AfficheJourneeCourante(Main& m) {
     const QDateTime clock = m.svc.clock->now();
     const platform::DateValue now = platform::toDateValue(clock);
-    m.Label25->SetCaption(QString::number(reachedMatchDay(m.saison, now)));
+    m.entryUi.Label25->SetCaption(QString::number(reachedMatchDay(m.saison, now)));
     AfficheJournee(m, matchDayToShow(m.saison, now));
 
     // Every button of the current month lists it, in order, so the last one
@@ -37,12 +38,12 @@ void AfficheJourneeCourante(Main& m) {
     const QDate today = clock.date();
     for (int k = 0; k <= 10; ++k) {
         QDate month;
-        if (m.LabMois.exists(k) && monthOfButton(m, k, month) && month.month() == today.month() &&
-            month.year() == today.year())
+        if (m.entryUi.LabMois.exists(k) && monthOfButton(m, k, month) &&
+            month.month() == today.month() && month.year() == today.year())
             LabMois_MouseMove(m, k);
     }
     QDate first;
-    if (m.LabMois.exists(0) && monthOfButton(m, 0, first) && first.year() == today.year() &&
+    if (m.entryUi.LabMois.exists(0) && monthOfButton(m, 0, first) && first.year() == today.year() &&
         today.month() < first.month())
         LabMois_MouseMove(m, 0);
 }

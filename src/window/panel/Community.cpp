@@ -6,7 +6,10 @@
 #include "forms/Runtime.h"
 #include "panel/Donateurs.h"
 #include "panel/DonateursCore.h"
+#include "state/ClubsControls.h"
 #include "state/Main.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 
 namespace panel {
 
@@ -25,60 +28,61 @@ void Label24_Click(Main& m, int Index) {
 }  // namespace
 
 Suite APropos(Main& m) {
-    if (m.FraAP->Visible()) {
-        m.FraAP->SetVisible(false);
-        m.Frame12->SetVisible(true);
+    if (m.panelUi.FraAP->Visible()) {
+        m.panelUi.FraAP->SetVisible(false);
+        m.standingsUi.Frame12->SetVisible(true);
         return Suite::Stop;
     }
     clubs::hideFormDots(m);
-    m.Label24(VersionLabel)
+    m.panelUi.Label24(VersionLabel)
         .SetCaption(QStringLiteral("Version: %1.%2.%3")
                         .arg(app::VersionMajor)
                         .arg(app::VersionMinor)
                         .arg(app::VersionRevision));
-    m.FraDon->SetVisible(false);
-    StopDefilDon(m);
-    m.FraAP->SetVisible(true);
-    m.FraAP->ZOrder();
-    standings::fitRowLines(m, false);
+    m.panelUi.FraDon->SetVisible(false);
+    StopDefilDon(m.panelUi);
+    m.panelUi.FraAP->SetVisible(true);
+    m.panelUi.FraAP->ZOrder();
+    standings::fitRowLines(m.standingsUi, false);
     return Suite::Continue;
 }
 
 Suite FermerAPropos(Main& m) {
-    m.FraAP->SetVisible(false);
-    m.Frame12->SetVisible(true);
-    standings::fitRowLines(m, m.Frame7->Visible());
+    m.panelUi.FraAP->SetVisible(false);
+    m.standingsUi.Frame12->SetVisible(true);
+    standings::fitRowLines(m.standingsUi, m.standingsUi.Frame7->Visible());
     return Suite::Continue;
 }
 
 Suite Configuration(Main& m) {
-    if (m.FraCon->Visible()) {
-        m.FraCon->SetVisible(false);
+    if (m.panelUi.FraCon->Visible()) {
+        m.panelUi.FraCon->SetVisible(false);
         return Suite::Stop;
     }
-    m.LabEQPref->Tag.clear();
-    m.FraCon->SetVisible(true);
-    m.FraCon->ZOrder();
+    m.panelUi.LabEQPref->Tag.clear();
+    m.panelUi.FraCon->SetVisible(true);
+    m.panelUi.FraCon->ZOrder();
     // Filled once: later openings keep the list, and the crest with it.
-    if (m.List6->ListCount() < 10) {
-        m.List6->Clear();
-        m.List6->AddItem(QStringLiteral("Aucune"));
+    if (m.panelUi.List6->ListCount() < 10) {
+        m.panelUi.List6->Clear();
+        m.panelUi.List6->AddItem(QStringLiteral("Aucune"));
         for (int k = 0; k < app::ClubCount; ++k) {
             const QString& name = m.saison.NomEQU[size_t(k)];
-            m.List6->AddItem(name);
-            if (name == m.EqPref && m.ImBlas.exists(k)) m.Image9->SetPicture(m.ImBlas(k).Picture());
+            m.panelUi.List6->AddItem(name);
+            if (name == m.EqPref && m.clubsUi.ImBlas.exists(k))
+                m.panelUi.Image9->SetPicture(m.clubsUi.ImBlas(k).Picture());
         }
     }
     return Suite::Continue;
 }
 
 Suite FermerConfiguration(Main& m) {
-    if (m.LabEQPref->Tag == QLatin1String("T")) entry::AfficheJourneeCourante(m);
+    if (m.panelUi.LabEQPref->Tag == QLatin1String("T")) entry::AfficheJourneeCourante(m);
     return Suite::Continue;
 }
 
 void wireCommunity(Main& m) {
-    for (auto& [k, label] : m.Label24) {
+    for (auto& [k, label] : m.panelUi.Label24) {
         const int index = k;
         QObject::connect(label, &forms::Label::clicked, &m,
                          [&m, index] { Label24_Click(m, index); });

@@ -9,6 +9,8 @@
 #include "panel/UpdateCore.h"
 #include "platform/Numbers.h"
 #include "state/Main.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 
 namespace panel {
 
@@ -21,9 +23,9 @@ QString localList(const Main& m) { return m.ini.path(FichierDonateurs); }
 
 // Frame7 as it was when the panel opened; a tag that says neither leaves it.
 void giveFrame7Back(Main& m) {
-    if (m.FraDon->Tag == Shown || m.FraDon->Tag == Hidden)
-        m.Frame7->SetVisible(m.FraDon->Tag == Shown);
-    standings::fitRowLines(m, m.Frame7->Visible());
+    if (m.panelUi.FraDon->Tag == Shown || m.panelUi.FraDon->Tag == Hidden)
+        m.standingsUi.Frame7->SetVisible(m.panelUi.FraDon->Tag == Shown);
+    standings::fitRowLines(m.standingsUi, m.standingsUi.Frame7->Visible());
 }
 
 }  // namespace
@@ -40,11 +42,11 @@ void ChargeDonateurs(Main& m) {
     QFile file(local);
     if (!file.open(QIODevice::ReadOnly)) return;
     const DonorsList list = readDonors(file);
-    m.List5->Clear();
-    for (const QString& entry : list.entries) m.List5->AddItem(entry);
+    m.panelUi.List5->Clear();
+    for (const QString& entry : list.entries) m.panelUi.List5->AddItem(entry);
     // The panel may have closed while the list came: a ticker behind it would
     // keep hiding the form dots.
-    if (list.complete && m.FraDon->Visible()) m.Timer1->SetEnabled(true);
+    if (list.complete && m.panelUi.FraDon->Visible()) m.panelUi.Timer1->SetEnabled(true);
 }
 
 void MajDonateurs(Main& m) {
@@ -53,53 +55,54 @@ void MajDonateurs(Main& m) {
         return;
     if (m.RunOver()) return;
     // The button's Click: the dispatcher runs block 16.
-    Q_EMIT m.BtN(16).clicked();
+    Q_EMIT m.panelUi.BtN(16).clicked();
 }
 
 void Timer1_Timer(Main& m) {
-    const int p = int(platform::val(m.List5->Tag));
+    const int p = int(platform::val(m.panelUi.List5->Tag));
     clubs::hideFormDots(m);
     QStringList entries;
-    for (int k = 0; k < m.List5->ListCount(); ++k) entries << m.List5->List(k);
+    for (int k = 0; k < m.panelUi.List5->ListCount(); ++k) entries << m.panelUi.List5->List(k);
     const TickerStep step = tickerStep(entries, p);
-    m.Label18->SetForeColor(step.colour);
-    m.Label18->SetCaption(step.caption);
-    m.List5->Tag = QString::number(step.next);
+    m.panelUi.Label18->SetForeColor(step.colour);
+    m.panelUi.Label18->SetCaption(step.caption);
+    m.panelUi.List5->Tag = QString::number(step.next);
 }
 
-void FraDon_MouseMove(Main& m) { m.Timer1->SetEnabled(true); }
+void FraDon_MouseMove(Main& m) { m.panelUi.Timer1->SetEnabled(true); }
 
 Suite Partenaires(Main& m) {
-    if (!m.FraDon->Visible()) {
+    if (!m.panelUi.FraDon->Visible()) {
         clubs::hideFormDots(m);
-        m.FraDon->Tag = m.Frame7->Visible() ? Shown : Hidden;
-        m.FraDon->SetVisible(true);
-        m.Frame7->SetVisible(false);
-        standings::fitRowLines(m, false);
+        m.panelUi.FraDon->Tag = m.standingsUi.Frame7->Visible() ? Shown : Hidden;
+        m.panelUi.FraDon->SetVisible(true);
+        m.standingsUi.Frame7->SetVisible(false);
+        standings::fitRowLines(m.standingsUi, false);
         forms::DoEvents();
         if (m.RunOver()) return Suite::Stop;
         ChargeDonateurs(m);
         return Suite::Continue;
     }
-    StopDefilDon(m);
-    m.FraDon->SetVisible(false);
+    StopDefilDon(m.panelUi);
+    m.panelUi.FraDon->SetVisible(false);
     giveFrame7Back(m);
     clubs::hideFormDots(m);
     return Suite::Stop;
 }
 
 Suite FermerPartenaires(Main& m) {
-    m.FraDon->SetVisible(false);
-    StopDefilDon(m);
+    m.panelUi.FraDon->SetVisible(false);
+    StopDefilDon(m.panelUi);
     giveFrame7Back(m);
-    m.Frame12->SetVisible(true);
+    m.standingsUi.Frame12->SetVisible(true);
     return Suite::Continue;
 }
 
 void wireDonateurs(Main& m) {
-    QObject::connect(m.Timer1, &forms::Timer::timer, &m, [&m] { Timer1_Timer(m); });
-    QObject::connect(m.Label18, &forms::Label::mouseMoved, &m, [&m] { StopDefilDon(m); });
-    QObject::connect(&m.Image18(0), &forms::Image::clicked, &m,
+    QObject::connect(m.panelUi.Timer1, &forms::Timer::timer, &m, [&m] { Timer1_Timer(m); });
+    QObject::connect(m.panelUi.Label18, &forms::Label::mouseMoved, &m,
+                     [&m] { StopDefilDon(m.panelUi); });
+    QObject::connect(&m.panelUi.Image18(0), &forms::Image::clicked, &m,
                      [&m] { m.svc.shell->open(donationAddress(m.config.UrlServeur)); });
 }
 

@@ -8,7 +8,10 @@
 #include "panel/Community.h"
 #include "panel/Donateurs.h"
 #include "panel/Sending.h"
+#include "state/ClubsControls.h"
 #include "state/Main.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 
 namespace panel {
 
@@ -119,21 +122,21 @@ const ButtonDesign Buttons[] = {
 QWidget* containerOf(Main& m, ButtonDesign::Container c) {
     switch (c) {
         case ButtonDesign::Frame8:
-            return m.Frame8;
+            return m.standingsUi.Frame8;
         case ButtonDesign::Frame4:
-            return m.Frame4;
+            return m.standingsUi.Frame4;
         case ButtonDesign::Frame6:
-            return m.Frame6;
+            return m.panelUi.Frame6;
         case ButtonDesign::FraDon:
-            return m.FraDon;
+            return m.panelUi.FraDon;
         case ButtonDesign::FraPlus:
-            return m.FraPlus;
+            return m.standingsUi.FraPlus;
         case ButtonDesign::FraAP:
-            return m.FraAP;
+            return m.panelUi.FraAP;
         case ButtonDesign::FraCon:
-            return m.FraCon;
+            return m.panelUi.FraCon;
         case ButtonDesign::FraPlanning:
-            return m.FraPlanning;
+            return m.clubsUi.FraPlanning;
         case ButtonDesign::Window:
             break;
     }
@@ -152,102 +155,104 @@ void buildButtons(Main& m) {
         b->SetMousePointer(app::handCursor());
         b->setAccessibleName(b->Caption());
         if (d.index == 13) b->SetVisible(false);
-        m.BtN.add(d.index, b);
+        m.panelUi.BtN.add(d.index, b);
     }
 }
 
 void buildNews(Main& m) {
-    panelFrame(m.Frame5, forms::colors::White);
-    m.Shape1 = new forms::Shape(m.Frame5);
-    m.Shape1->Move(45, 0, 8670, 285);
-    m.Shape1->SetKind(forms::ShapeKind::RoundedRectangle);
-    m.Shape1->SetFillColor(0x80FFFF);
-    m.Shape1->SetFilled(true);
-    m.Label14 = transparentLabel(m.Frame5, 135, 0, 8565, 270, QStringLiteral("Texte a ajouter"));
-    m.Label14->SetForeColor(Navy);
-    m.Label14->SetAlignment(forms::Align::Center);
-    m.Label14->SetFont(font(9.75, true));
+    panelFrame(m.panelUi.Frame5, forms::colors::White);
+    m.panelUi.Shape1 = new forms::Shape(m.panelUi.Frame5);
+    m.panelUi.Shape1->Move(45, 0, 8670, 285);
+    m.panelUi.Shape1->SetKind(forms::ShapeKind::RoundedRectangle);
+    m.panelUi.Shape1->SetFillColor(0x80FFFF);
+    m.panelUi.Shape1->SetFilled(true);
+    m.panelUi.Label14 =
+        transparentLabel(m.panelUi.Frame5, 135, 0, 8565, 270, QStringLiteral("Texte a ajouter"));
+    m.panelUi.Label14->SetForeColor(Navy);
+    m.panelUi.Label14->SetAlignment(forms::Align::Center);
+    m.panelUi.Label14->SetFont(font(9.75, true));
 
     // Under the sending button, which is made after it.
-    m.LabMaj = transparentLabel(&m, 12615, 7578, 1950, 285, QStringLiteral("Maj"));
-    m.LabMaj->SetAlignment(forms::Align::Center);
-    m.LabMaj->SetForeColor(0xC0C0C0);
+    m.panelUi.LabMaj = transparentLabel(&m, 12615, 7578, 1950, 285, QStringLiteral("Maj"));
+    m.panelUi.LabMaj->SetAlignment(forms::Align::Center);
+    m.panelUi.LabMaj->SetForeColor(0xC0C0C0);
 }
 
 void buildSending(Main& m) {
-    forms::Frame* f = panelFrame(m.Frame6, forms::colors::ButtonFace);
+    forms::Frame* f = panelFrame(m.panelUi.Frame6, forms::colors::ButtonFace);
     f->SetCaption(QStringLiteral("Expédition fichier"));
 
-    m.Label15.add(
+    m.panelUi.Label15.add(
         0, transparentLabel(f, 405, 225, 4290, 420,
                             QStringLiteral("Texte d'intro (Attention à l'orthographe, pas de "
                                            "diacritiques, merci.)")));
-    m.Label21 = forms::label(f, 4815, 90, 150, 150, QString());
-    m.Label21->SetBackColor(0xFFFF);
-    m.Label21->SetBorder(true);
+    m.panelUi.Label21 = forms::label(f, 4815, 90, 150, 150, QString());
+    m.panelUi.Label21->SetBackColor(0xFFFF);
+    m.panelUi.Label21->SetBorder(true);
 
-    m.Text1 = textBox(f, 420, 675, 4275, 450);
-    m.Text1->SetBackColor(LightYellow);
+    m.panelUi.Text1 = textBox(f, 420, 675, 4275, 450);
+    m.panelUi.Text1->SetBackColor(LightYellow);
 
-    m.Label15.add(1, transparentLabel(f, 705, 1335, 2370, 270,
-                                      QStringLiteral("Equipe  Bonus ou Malus (+ ou -)")));
-    m.List7 = new forms::ListBox(f);
-    m.List7->Move(3150, 1155, 1545, 420);
+    m.panelUi.Label15.add(1, transparentLabel(f, 705, 1335, 2370, 270,
+                                              QStringLiteral("Equipe  Bonus ou Malus (+ ou -)")));
+    m.panelUi.List7 = new forms::ListBox(f);
+    m.panelUi.List7->Move(3150, 1155, 1545, 420);
 
-    m.Combo1 = new forms::ComboBox(f);
-    m.Combo1->setEditable(true);
-    m.Combo1->Move(195, 1650, 1110, 315);
-    m.Text3.add(1, textBox(f, 1380, 1665, 720, 285));
+    m.panelUi.Combo1 = new forms::ComboBox(f);
+    m.panelUi.Combo1->setEditable(true);
+    m.panelUi.Combo1->Move(195, 1650, 1110, 315);
+    m.panelUi.Text3.add(1, textBox(f, 1380, 1665, 720, 285));
 
     forms::Label* credentials =
         transparentLabel(f, 1755, 2070, 2955, 240, QStringLiteral("Mot de passe et Pseudo"));
     credentials->SetAlignment(forms::Align::Right);
-    m.Label15.add(2, credentials);
+    m.panelUi.Label15.add(2, credentials);
 
-    m.MDP = textBox(f, 2400, 2340, 960, 285);
-    m.MDP->SetBackColor(Orange);
-    m.MDP->SetAlignment(forms::Align::Center);
-    m.MDP->setEchoMode(QLineEdit::Password);
-    m.Pseudo = textBox(f, 3405, 2340, 1455, 285);
-    m.Pseudo->SetBackColor(Orange);
-    m.Pseudo->SetAlignment(forms::Align::Center);
+    m.panelUi.MDP = textBox(f, 2400, 2340, 960, 285);
+    m.panelUi.MDP->SetBackColor(Orange);
+    m.panelUi.MDP->SetAlignment(forms::Align::Center);
+    m.panelUi.MDP->setEchoMode(QLineEdit::Password);
+    m.panelUi.Pseudo = textBox(f, 3405, 2340, 1455, 285);
+    m.panelUi.Pseudo->SetBackColor(Orange);
+    m.panelUi.Pseudo->SetAlignment(forms::Align::Center);
 
     forms::Label* version = forms::label(f, 510, 2295, 525, 195, QStringLiteral("Version"));
     version->SetBackColor(forms::colors::White);
     version->SetAutoSize(true);
-    m.Label17.add(2, version);
-    m.Shape2 = new forms::Shape(f);
-    m.Shape2->Move(285, 2460, 1845, 675);
-    m.Shape2->SetKind(forms::ShapeKind::RoundedRectangle);
-    m.Shape2->SetFillColor(LightYellow);
-    m.Shape2->SetFilled(true);
-    m.Label17.add(1, transparentLabel(f, 360, 2535, 810, 180, QStringLiteral("Sur fichier")));
-    m.Label17.add(0, transparentLabel(f, 1335, 2535, 810, 180, QStringLiteral("Actuelle")));
+    m.panelUi.Label17.add(2, version);
+    m.panelUi.Shape2 = new forms::Shape(f);
+    m.panelUi.Shape2->Move(285, 2460, 1845, 675);
+    m.panelUi.Shape2->SetKind(forms::ShapeKind::RoundedRectangle);
+    m.panelUi.Shape2->SetFillColor(LightYellow);
+    m.panelUi.Shape2->SetFilled(true);
+    m.panelUi.Label17.add(1,
+                          transparentLabel(f, 360, 2535, 810, 180, QStringLiteral("Sur fichier")));
+    m.panelUi.Label17.add(0, transparentLabel(f, 1335, 2535, 810, 180, QStringLiteral("Actuelle")));
 
-    m.Text2 = textBox(f, 375, 2745, 630, 255);
-    m.Text2->SetText(QStringLiteral("1.0"));
-    m.Text2->SetAlignment(forms::Align::Center);
-    m.Text2->SetLocked(true);
-    m.Label16 = forms::label(f, 1290, 2745, 630, 255, QStringLiteral("1.0"));
-    m.Label16->SetBackColor(forms::colors::ButtonFace);
-    m.Label16->SetBorder(true);
-    m.Label16->SetAlignment(forms::Align::Center);
+    m.panelUi.Text2 = textBox(f, 375, 2745, 630, 255);
+    m.panelUi.Text2->SetText(QStringLiteral("1.0"));
+    m.panelUi.Text2->SetAlignment(forms::Align::Center);
+    m.panelUi.Text2->SetLocked(true);
+    m.panelUi.Label16 = forms::label(f, 1290, 2745, 630, 255, QStringLiteral("1.0"));
+    m.panelUi.Label16->SetBackColor(forms::colors::ButtonFace);
+    m.panelUi.Label16->SetBorder(true);
+    m.panelUi.Label16->SetAlignment(forms::Align::Center);
 
-    m.List8 = new forms::ListBox(&m);
-    m.List8->Move(10448, 8130, 1545, 615);
-    m.List8->SetVisible(false);
+    m.panelUi.List8 = new forms::ListBox(&m);
+    m.panelUi.List8->Move(10448, 8130, 1545, 615);
+    m.panelUi.List8->SetVisible(false);
 }
 
 void buildDonors(Main& m) {
-    forms::Frame* f = panelFrame(m.FraDon, forms::colors::White);
+    forms::Frame* f = panelFrame(m.panelUi.FraDon, forms::colors::White);
 
     // The league's logo, small, over the thanks.
-    m.Image10 = new forms::Image(f);
-    m.Image10->SetStretch(true);
-    m.Image10->Move(2385, 75, 900, 900);
-    m.Image10->SetPicture(app::logoPicture());
-    m.Image10->setAccessibleName(app::NomEdition);
-    m.Image10->SetMousePointer(app::handCursor());
+    m.panelUi.Image10 = new forms::Image(f);
+    m.panelUi.Image10->SetStretch(true);
+    m.panelUi.Image10->Move(2385, 75, 900, 900);
+    m.panelUi.Image10->SetPicture(app::logoPicture());
+    m.panelUi.Image10->setAccessibleName(app::NomEdition);
+    m.panelUi.Image10->SetMousePointer(app::handCursor());
 
     const forms::FontSpec bold975 = font(9.75, true);
     auto thanks = [&](int k, int left, int top, int width, int height, const QString& caption,
@@ -256,7 +261,7 @@ void buildDonors(Main& m) {
         l->SetAlignment(forms::Align::Center);
         l->SetForeColor(Navy);
         l->SetFont(spec);
-        m.Label20.add(k, l);
+        m.panelUi.Label20.add(k, l);
     };
     thanks(0, 637, 1035, 4170, 1305,
            QStringLiteral("Souvent les gens savent reconnaitre le travail effectué, C'est très "
@@ -267,11 +272,11 @@ void buildDonors(Main& m) {
                           "chaleureusement !"),
            bold975);
 
-    m.Label18 = forms::label(f, 690, 2610, 4065, 315, QStringLiteral("Donateurs"));
-    m.Label18->SetBorder(true);
-    m.Label18->SetAlignment(forms::Align::Center);
-    m.Label18->SetBackColor(forms::colors::ButtonFace);
-    m.Label18->SetFont(bold975);
+    m.panelUi.Label18 = forms::label(f, 690, 2610, 4065, 315, QStringLiteral("Donateurs"));
+    m.panelUi.Label18->SetBorder(true);
+    m.panelUi.Label18->SetAlignment(forms::Align::Center);
+    m.panelUi.Label18->SetBackColor(forms::colors::ButtonFace);
+    m.panelUi.Label18->SetFont(bold975);
 
     thanks(2, 2505, 3240, 2070, 450, QStringLiteral("Et, si vous voulez y apparaitre..."),
            font(8.25, true));
@@ -281,36 +286,36 @@ void buildDonors(Main& m) {
     box->SetKind(forms::ShapeKind::RoundedRectangle);
     box->SetFillColor(LightYellow);
     box->SetFilled(true);
-    m.Shape7.add(0, box);
+    m.panelUi.Shape7.add(0, box);
 
     forms::Label* liked =
         transparentLabel(f, 2295, 3840, 2535, 285, QStringLiteral("Ce logiciel vous a plu..."));
     liked->SetAlignment(forms::Align::Center);
-    m.Label22.add(0, liked);
+    m.panelUi.Label22.add(0, liked);
 
     auto* donate = new forms::Image(f);
     donate->Move(2625, 4110, 1860, 390);
     donate->SetPicture(app::donationPicture());
     donate->SetMousePointer(app::handCursor());
     donate->setAccessibleName(QStringLiteral("Faire un don"));
-    m.Image18.add(0, donate);
+    m.panelUi.Image18.add(0, donate);
 
-    m.List5 = new forms::ListBox(f);
-    m.List5->SetVisible(false);
-    m.Timer1 = new forms::Timer(&m);
-    m.Timer1->SetInterval(800);
-    m.Timer1->SetEnabled(false);
+    m.panelUi.List5 = new forms::ListBox(f);
+    m.panelUi.List5->SetVisible(false);
+    m.panelUi.Timer1 = new forms::Timer(&m);
+    m.panelUi.Timer1->SetInterval(800);
+    m.panelUi.Timer1->SetEnabled(false);
 }
 
 void buildAbout(Main& m) {
-    forms::Frame* f = panelFrame(m.FraAP, forms::colors::ButtonFace);
+    forms::Frame* f = panelFrame(m.panelUi.FraAP, forms::colors::ButtonFace);
 
     auto line = [&](int k, int left, int top, int width, int height, const QString& caption,
                     forms::Bgr color, double size, bool underline = false) {
         forms::Label* l = transparentLabel(f, left, top, width, height, caption);
         l->SetForeColor(color);
         l->SetFont(font(size, true, underline));
-        m.Label24.add(k, l);
+        m.panelUi.Label24.add(k, l);
         return l;
     };
     line(0, 615, 165, 8430, 615, QStringLiteral("Championnat de Vexlo 2."), DarkRed, 18);
@@ -334,15 +339,15 @@ void buildAbout(Main& m) {
     contact->SetAlignment(forms::Align::Center);
     contact->SetMousePointer(app::handCursor());
 
-    m.Image8 = new forms::Image(f);
-    m.Image8->SetStretch(true);
-    m.Image8->Move(7125, 75, 2385, 2370);
-    m.Image8->SetPicture(app::logoPicture());
-    m.Image8->setAccessibleName(app::NomEdition);
+    m.panelUi.Image8 = new forms::Image(f);
+    m.panelUi.Image8->SetStretch(true);
+    m.panelUi.Image8->Move(7125, 75, 2385, 2370);
+    m.panelUi.Image8->SetPicture(app::logoPicture());
+    m.panelUi.Image8->setAccessibleName(app::NomEdition);
 }
 
 void buildConfiguration(Main& m) {
-    forms::Frame* f = panelFrame(m.FraCon, forms::colors::ButtonFace);
+    forms::Frame* f = panelFrame(m.panelUi.FraCon, forms::colors::ButtonFace);
 
     auto check = [&](int top, const QString& caption) {
         auto* c = new forms::CheckBox(f);
@@ -351,40 +356,40 @@ void buildConfiguration(Main& m) {
         c->SetCaption(caption);
         return c;
     };
-    m.Check4 = check(135, QStringLiteral("Mise à jour automatique au lancement"));
-    m.Check6 = check(405, QStringLiteral("Activer l'aide au suivi dans les tableaux"));
-    m.Check5 = check(660, QStringLiteral("Surligner son équipe préférée"));
+    m.panelUi.Check4 = check(135, QStringLiteral("Mise à jour automatique au lancement"));
+    m.panelUi.Check6 = check(405, QStringLiteral("Activer l'aide au suivi dans les tableaux"));
+    m.panelUi.Check5 = check(660, QStringLiteral("Surligner son équipe préférée"));
 
-    m.LabEQPref = forms::label(f, 480, 1020, 1755, 255, QStringLiteral("Aucune"));
-    m.LabEQPref->SetBorder(true);
-    m.LabEQPref->SetAlignment(forms::Align::Center);
-    m.LabEQPref->SetBackColor(LightYellow);
+    m.panelUi.LabEQPref = forms::label(f, 480, 1020, 1755, 255, QStringLiteral("Aucune"));
+    m.panelUi.LabEQPref->SetBorder(true);
+    m.panelUi.LabEQPref->SetAlignment(forms::Align::Center);
+    m.panelUi.LabEQPref->SetBackColor(LightYellow);
 
-    m.List6 = new forms::ListBox(f);
-    m.List6->Move(2565, 1035, 1890, 1395);
-    m.List6->SetBackColor(0xC0E0FF);
+    m.panelUi.List6 = new forms::ListBox(f);
+    m.panelUi.List6->Move(2565, 1035, 1890, 1395);
+    m.panelUi.List6->SetBackColor(0xC0E0FF);
 
-    m.Image9 = new forms::Image(f);
-    m.Image9->Move(810, 1695, 1005, 885);
+    m.panelUi.Image9 = new forms::Image(f);
+    m.panelUi.Image9->Move(810, 1695, 1005, 885);
 }
 
 }  // namespace
 
 void buildPanel(Main& m) {
-    m.Frame5 = new forms::Frame(&m);
-    m.Frame5->Move(720, 2625, 8805, 300);
-    m.FraCon = new forms::Frame(&m);
-    m.FraCon->Move(10020, 15, 4590, 3075);
-    m.FraCon->SetVisible(false);
-    m.FraDon = new forms::Frame(&m);
-    m.FraDon->Move(4440, 3390, 5670, 5565);
-    m.FraDon->SetVisible(false);
-    m.FraAP = new forms::Frame(&m);
-    m.FraAP->Move(0, 2925, 9600, 5895);
-    m.FraAP->SetVisible(false);
-    m.Frame6 = new forms::Frame(&m);
-    m.Frame6->Move(4605, 3630, 4965, 3195);
-    m.Frame6->SetVisible(false);
+    m.panelUi.Frame5 = new forms::Frame(&m);
+    m.panelUi.Frame5->Move(720, 2625, 8805, 300);
+    m.panelUi.FraCon = new forms::Frame(&m);
+    m.panelUi.FraCon->Move(10020, 15, 4590, 3075);
+    m.panelUi.FraCon->SetVisible(false);
+    m.panelUi.FraDon = new forms::Frame(&m);
+    m.panelUi.FraDon->Move(4440, 3390, 5670, 5565);
+    m.panelUi.FraDon->SetVisible(false);
+    m.panelUi.FraAP = new forms::Frame(&m);
+    m.panelUi.FraAP->Move(0, 2925, 9600, 5895);
+    m.panelUi.FraAP->SetVisible(false);
+    m.panelUi.Frame6 = new forms::Frame(&m);
+    m.panelUi.Frame6->Move(4605, 3630, 4965, 3195);
+    m.panelUi.Frame6->SetVisible(false);
 
     buildNews(m);
     buildSending(m);

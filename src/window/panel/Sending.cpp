@@ -14,7 +14,11 @@
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
 #include "standings/Classement.h"
+#include "state/AppControls.h"
+#include "state/EntryControls.h"
 #include "state/Main.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 
 namespace panel {
 
@@ -44,24 +48,24 @@ bool pause(const Main& m) {
 }  // namespace
 
 Suite ExpeFichier(Main& m) {
-    m.Frame7->SetVisible(false);
+    m.standingsUi.Frame7->SetVisible(false);
     clubs::hideFormDots(m);
-    standings::fitRowLines(m, false);
+    standings::fitRowLines(m.standingsUi, false);
 
-    fillList(*m.List7, m, BonMalList::Panel);
-    m.Combo1->Clear();
-    for (int i = 0; i < app::ClubCount; ++i) m.Combo1->AddItem(m.saison.NomEQU[size_t(i)]);
+    fillList(*m.panelUi.List7, m, BonMalList::Panel);
+    m.panelUi.Combo1->Clear();
+    for (int i = 0; i < app::ClubCount; ++i) m.panelUi.Combo1->AddItem(m.saison.NomEQU[size_t(i)]);
 
-    m.Frame6->SetVisible(true);
-    m.Frame5->SetVisible(true);
-    m.Label27(0).SetVisible(false);
-    m.Label27(1).SetVisible(false);
+    m.panelUi.Frame6->SetVisible(true);
+    m.panelUi.Frame5->SetVisible(true);
+    m.entryUi.Label27(0).SetVisible(false);
+    m.entryUi.Label27(1).SetVisible(false);
 
-    m.Text1->SetText(m.Label14->Caption());
-    m.Text2->SetText(m.ini.LireIni(app::FichierResultats, QStringLiteral("CV"),
-                                   QStringLiteral("CV"), QStringLiteral("-")));
-    m.Label16->SetCaption(QString::number(app::VersionMajor) + u'.' +
-                          QString::number(app::VersionMinor));
+    m.panelUi.Text1->SetText(m.panelUi.Label14->Caption());
+    m.panelUi.Text2->SetText(m.ini.LireIni(app::FichierResultats, QStringLiteral("CV"),
+                                           QStringLiteral("CV"), QStringLiteral("-")));
+    m.panelUi.Label16->SetCaption(QString::number(app::VersionMajor) + u'.' +
+                                  QString::number(app::VersionMinor));
     return Suite::Continue;
 }
 
@@ -71,12 +75,12 @@ Suite Envoyer(Main& m) {
     entry::ValideResultats(m);
     if (m.RunOver()) return Suite::Stop;
 
-    m.Text1->SetText(withoutAccents(m.Text1->Text()));
-    if (m.Pseudo->Text().isEmpty()) {
+    m.panelUi.Text1->SetText(withoutAccents(m.panelUi.Text1->Text()));
+    if (m.panelUi.Pseudo->Text().isEmpty()) {
         m.svc.dialogs->msgBox(QStringLiteral("Pseudo ??"));
         return Suite::Stop;
     }
-    if (m.MDP->Text().isEmpty()) {
+    if (m.panelUi.MDP->Text().isEmpty()) {
         m.svc.dialogs->msgBox(QStringLiteral("Mot De Passe ??"));
         return Suite::Stop;
     }
@@ -86,52 +90,52 @@ Suite Envoyer(Main& m) {
     };
     write(QStringLiteral("Maj"), platform::formatDate(platform::toDateValue(m.svc.clock->now()),
                                                       QStringLiteral("DD mmm hh:mm")));
-    write(QStringLiteral("Pseudo"), m.Pseudo->Text());
-    write(QStringLiteral("Texte"), m.Text1->Text());
-    write(QStringLiteral("CV"), m.Text2->Text());
+    write(QStringLiteral("Pseudo"), m.panelUi.Pseudo->Text());
+    write(QStringLiteral("Texte"), m.panelUi.Text1->Text());
+    write(QStringLiteral("CV"), m.panelUi.Text2->Text());
     if (!pause(m)) return Suite::Stop;
 
     // The page takes the password in its query: that is where the server reads it.
-    const QString address =
-        sendingAddress(m.config.UrlServeur, app::TitreSaison, m.Pseudo->Text(), m.MDP->Text());
+    const QString address = sendingAddress(m.config.UrlServeur, app::TitreSaison,
+                                           m.panelUi.Pseudo->Text(), m.panelUi.MDP->Text());
     m.svc.clipboard->setText(resultsFullPath(m));
     if (!pause(m)) return Suite::Stop;
     m.svc.shell->open(address);
     if (!pause(m)) return Suite::Stop;
 
-    m.Frame6->SetVisible(false);
+    m.panelUi.Frame6->SetVisible(false);
     entry::AfficheJourneeCourante(m);
-    m.BtN(SendingButton).SetVisible(false);
+    m.panelUi.BtN(SendingButton).SetVisible(false);
     return Suite::Continue;
 }
 
 Suite FermerExpedition(Main& m) {
-    m.Frame6->SetVisible(false);
+    m.panelUi.Frame6->SetVisible(false);
     entry::AfficheJourneeCourante(m);
     return Suite::Continue;
 }
 
 Suite Inserer(Main& m) {
-    forms::TextBox& box = m.Text3(1);
+    forms::TextBox& box = m.panelUi.Text3(1);
     if (const auto whole = floorOfNumber(box.Text(), QLocale())) box.SetText(plainNumber(*whole));
-    writeBonMal(m.ini, m.saison, m.Combo1->Text(), box.Text());
+    writeBonMal(m.ini, m.saison, m.panelUi.Combo1->Text(), box.Text());
 
-    m.List7->Clear();
+    m.panelUi.List7->Clear();
     app::ChargeBonMal(m.ini, m.BonMalEquipe);
-    fillList(*m.List7, m, BonMalList::Panel);
+    fillList(*m.panelUi.List7, m, BonMalList::Panel);
     int whole = 0;
     standings::CalculClassement(m, whole, false);
     return Suite::Continue;
 }
 
 Suite BonusMalus(Main& m) {
-    if (m.List8->Visible()) {
-        m.List8->SetVisible(false);
+    if (m.panelUi.List8->Visible()) {
+        m.panelUi.List8->SetVisible(false);
         return Suite::Stop;
     }
-    fillList(*m.List8, m, BonMalList::Menu);
-    m.List8->SetVisible(true);
-    m.List8->raise();
+    fillList(*m.panelUi.List8, m, BonMalList::Menu);
+    m.panelUi.List8->SetVisible(true);
+    m.panelUi.List8->raise();
     return Suite::Continue;
 }
 
@@ -149,24 +153,25 @@ Suite DreamTeam(Main& m) {
 void DemandeMDP(Main& m) {
     const QString answer = m.svc.dialogs->inputBox(QStringLiteral("Mot de passe"), QString(),
                                                    QString(), platform::InputEcho::Masked);
-    if (!answer.isEmpty() && answer == m.config.CodeAcces) m.MDP->SetText(m.config.CodeAcces);
+    if (!answer.isEmpty() && answer == m.config.CodeAcces)
+        m.panelUi.MDP->SetText(m.config.CodeAcces);
 }
 
 void Text1_Change(Main& m) {
-    forms::TextBox& box = *m.Text1;
+    forms::TextBox& box = *m.panelUi.Text1;
     const QString before = box.Text();
     const QString after = withoutAccents(before);
     // Runs this rule again, which then changes nothing.
     if (after != before) box.SetText(after);
-    m.Label14->SetCaption(box.Text());
+    m.panelUi.Label14->SetCaption(box.Text());
     if (box.Text() != before) box.setCursorPosition(int(box.Text().size()));
 }
 
 void Label8_Click(Main& m) {
-    forms::Label& button = m.BtN(SendingButton);
-    if (!button.Visible() && m.MDP->Text() == m.config.CodeAcces) {
+    forms::Label& button = m.panelUi.BtN(SendingButton);
+    if (!button.Visible() && m.panelUi.MDP->Text() == m.config.CodeAcces) {
         button.SetVisible(true);
-        m.Label21->Tag =
+        m.panelUi.Label21->Tag =
             platform::dateText(platform::toDateValue(m.svc.clock->now()) - ContributorDays);
     } else {
         button.SetVisible(false);
@@ -174,12 +179,14 @@ void Label8_Click(Main& m) {
 }
 
 void wireSending(Main& m) {
-    QObject::connect(m.Text1, &forms::TextBox::changed, &m, [&m] { Text1_Change(m); });
-    QObject::connect(m.Label8, &forms::Label::clicked, &m, [&m] { Label8_Click(m); });
-    QObject::connect(m.Label21, &forms::Label::clicked, &m,
+    QObject::connect(m.panelUi.Text1, &forms::TextBox::changed, &m, [&m] { Text1_Change(m); });
+    QObject::connect(m.appUi.Label8, &forms::Label::clicked, &m, [&m] { Label8_Click(m); });
+    QObject::connect(m.panelUi.Label21, &forms::Label::clicked, &m,
                      [&m] { m.svc.shell->open(resultsFullPath(m)); });
-    QObject::connect(m.List8, &forms::ListBox::clicked, &m, [&m] { m.List8->SetVisible(false); });
-    QObject::connect(m.Text2, &forms::TextBox::dblClicked, &m, [&m] { m.Text2->SetLocked(false); });
+    QObject::connect(m.panelUi.List8, &forms::ListBox::clicked, &m,
+                     [&m] { m.panelUi.List8->SetVisible(false); });
+    QObject::connect(m.panelUi.Text2, &forms::TextBox::dblClicked, &m,
+                     [&m] { m.panelUi.Text2->SetLocked(false); });
 }
 
 }  // namespace panel

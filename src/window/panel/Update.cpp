@@ -7,7 +7,9 @@
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
 #include "standings/Classement.h"
+#include "state/EntryControls.h"
 #include "state/Main.h"
+#include "state/PanelControls.h"
 
 namespace panel {
 
@@ -20,8 +22,8 @@ QString readResults(const Main& m, const QString& section, const QString& def) {
 }
 
 void showStamp(Main& m) {
-    m.LabMaj->SetCaption(readResults(m, QStringLiteral("Maj"), QString()));
-    m.LabMaj->SetToolTipText(readResults(m, QStringLiteral("Pseudo"), QString()));
+    m.panelUi.LabMaj->SetCaption(readResults(m, QStringLiteral("Maj"), QString()));
+    m.panelUi.LabMaj->SetToolTipText(readResults(m, QStringLiteral("Pseudo"), QString()));
 }
 
 void seasonStandings(Main& m) {
@@ -74,18 +76,19 @@ void ControleVersions(Main& m) {
         if (!received) showBox(m, QStringLiteral("Mise a jour incomplete"));
     }
 
-    m.Label14->SetCaption(readResults(m, QStringLiteral("Texte"), QString()));
+    m.panelUi.Label14->SetCaption(readResults(m, QStringLiteral("Texte"), QString()));
     showStamp(m);
-    if (m.Pseudo->Text() == m.LabMaj->ToolTipText()) m.LabMaj->SetForeColor(stampColours::Later);
+    if (m.panelUi.Pseudo->Text() == m.panelUi.LabMaj->ToolTipText())
+        m.panelUi.LabMaj->SetForeColor(stampColours::Later);
 
-    const bool news = !m.Label14->Caption().isEmpty();
-    m.Frame5->SetVisible(news);
-    m.Label27(0).SetVisible(!news);
-    m.Label27(1).SetVisible(!news);
+    const bool news = !m.panelUi.Label14->Caption().isEmpty();
+    m.panelUi.Frame5->SetVisible(news);
+    m.entryUi.Label27(0).SetVisible(!news);
+    m.entryUi.Label27(1).SetVisible(!news);
 }
 
 bool UpdateLocked(const Main& m) {
-    const QString& last = m.BtN(9).Tag;
+    const QString& last = m.panelUi.BtN(9).Tag;
     if (last.isEmpty()) return false;
     platform::DateValue when = 0;
     if (!platform::toDate(last, when)) return false;
@@ -94,7 +97,7 @@ bool UpdateLocked(const Main& m) {
 
 Suite MiseAJour(Main& m) {
     if (UpdateLocked(m)) return Suite::Stop;
-    m.BtN(9).Tag = platform::dateText(platform::toDateValue(m.svc.clock->now()));
+    m.panelUi.BtN(9).Tag = platform::dateText(platform::toDateValue(m.svc.clock->now()));
 
     Main::LongWork guard(m);
     HourglassPointer hourglass;
@@ -123,17 +126,19 @@ Suite MiseAJour(Main& m) {
 
     app::ChargeBonMal(m.ini, m.BonMalEquipe);
     showStamp(m);
-    m.LabMaj->SetForeColor(stampColour(previousStamp, m.LabMaj->Caption(), m.Pseudo->Text(),
-                                       m.LabMaj->ToolTipText(), m.svc.clock->now()));
+    m.panelUi.LabMaj->SetForeColor(
+        stampColour(previousStamp, m.panelUi.LabMaj->Caption(), m.panelUi.Pseudo->Text(),
+                    m.panelUi.LabMaj->ToolTipText(), m.svc.clock->now()));
     removeBackup(folder);
 
     forms::DoEvents();
     entry::AfficheJourneeCourante(m);
     seasonStandings(m);
-    standings::AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.Label25->Caption()))));
+    standings::AfficheEvol(
+        m, int(platform::roundHalfEven(platform::val(m.entryUi.Label25->Caption()))));
     forms::DoEvents();
 
-    m.Frame5->SetVisible(!m.Label14->Caption().isEmpty());
+    m.panelUi.Frame5->SetVisible(!m.panelUi.Label14->Caption().isEmpty());
     return Suite::Continue;
 }
 

@@ -10,7 +10,11 @@
 #include "platform/Numbers.h"
 #include "standings/Possible.h"
 #include "standings/StandingsCore.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
 #include "state/Main.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 
 namespace standings {
 
@@ -22,13 +26,13 @@ constexpr forms::Bgr BelowAverage = 0xC0FFC0;
 constexpr int SeasonSides = 760;  // 380 matches, two sides each
 
 int currentMatchDay(const Main& m) {
-    return int(platform::roundHalfEven(platform::val(m.Label25->Caption())));
+    return int(platform::roundHalfEven(platform::val(m.entryUi.Label25->Caption())));
 }
 
 // A width in twips computed from a count; nothing when it cannot be one.
 bool setBarWidth(Main& m, double width) {
     if (!std::isfinite(width) || width < 0 || width > 1e6) return false;
-    m.Label5->SetWidth(int(platform::roundHalfEven(width)));
+    m.standingsUi.Label5->SetWidth(int(platform::roundHalfEven(width)));
     return true;
 }
 
@@ -42,57 +46,59 @@ void showGrid(Main& m, const Standings& c) {
     // Rows, in rank order.
     for (int i = 0; i < RowCount; ++i) {
         const StandingsRow& l = c.rows[i];
-        forms::Image& evol = m.ImEvol(i);
+        forms::Image& evol = m.standingsUi.ImEvol(i);
         if (!evol.Picture().isNull()) evol.SetPicture(QPixmap());
         evol.SetToolTipText(QString());
-        showText(m.Tclass(i), l.Tclass);
-        m.EquipeLigne[i] = l.club;
-        showText(m.TPTS(i), l.TPTS);
-        showText(m.TDelta(i), l.TDelta);
-        showText(m.TBP(i), l.TBP);
-        showText(m.TBC(i), l.TBC);
-        showText(m.MJ(i), l.MJ);
-        showText(m.FP(i), l.FP);
-        showText(m.TBPD(i), l.TBPD);
-        showText(m.TBPE(i), l.TBPE);
-        showText(m.TBCD(i), l.TBCD);
-        showText(m.TBCE(i), l.TBCE);
-        showText(m.TPD(i), l.TPD);
-        showText(m.TPE(i), l.TPE);
-        showText(m.TMD(i), l.TMD);
-        showText(m.TME(i), l.TME);
-        showText(m.TMpD(i), l.TMpD);
-        showText(m.TMpE(i), l.TMpE);
-        showText(m.TMN(i), l.TMN);
-        m.MJ(i).SetBackColor(l.belowAverageMJ ? BelowAverage : White);
+        showText(m.standingsUi.Tclass(i), l.Tclass);
+        m.standingsUi.EquipeLigne[i] = l.club;
+        showText(m.standingsUi.TPTS(i), l.TPTS);
+        showText(m.standingsUi.TDelta(i), l.TDelta);
+        showText(m.standingsUi.TBP(i), l.TBP);
+        showText(m.standingsUi.TBC(i), l.TBC);
+        showText(m.standingsUi.MJ(i), l.MJ);
+        showText(m.standingsUi.FP(i), l.FP);
+        showText(m.standingsUi.TBPD(i), l.TBPD);
+        showText(m.standingsUi.TBPE(i), l.TBPE);
+        showText(m.standingsUi.TBCD(i), l.TBCD);
+        showText(m.standingsUi.TBCE(i), l.TBCE);
+        showText(m.standingsUi.TPD(i), l.TPD);
+        showText(m.standingsUi.TPE(i), l.TPE);
+        showText(m.standingsUi.TMD(i), l.TMD);
+        showText(m.standingsUi.TME(i), l.TME);
+        showText(m.standingsUi.TMpD(i), l.TMpD);
+        showText(m.standingsUi.TMpE(i), l.TMpE);
+        showText(m.standingsUi.TMN(i), l.TMN);
+        m.standingsUi.MJ(i).SetBackColor(l.belowAverageMJ ? BelowAverage : White);
     }
-    m.Label5->SetLeft(-15);
+    m.standingsUi.Label5->SetLeft(-15);
 
     // Clubs ahead of or behind the calendar.
     // Shown or hidden once, so that a notice that stays is not redrawn.
-    const std::optional<QString> status = statusText(c, platform::val(m.Label25->Caption()));
-    if (status) m.Label28->SetCaption(*status);
-    m.Frame11->SetVisible(status.has_value());
+    const std::optional<QString> status =
+        statusText(c, platform::val(m.entryUi.Label25->Caption()));
+    if (status) m.standingsUi.Label28->SetCaption(*status);
+    m.standingsUi.Frame11->SetVisible(status.has_value());
 
     // Bar of matches played: during the graph's replay against the last
     // season-wide count, which only a display outside the replay updates.
-    if (m.Frame4->Visible()) {
-        const double T = platform::val(m.Label6->Tag);
-        if (T != 0) setBarWidth(m, double(m.Picture1->Width()) * c.TotalMJ / T + 15);
+    if (m.standingsUi.Frame4->Visible()) {
+        const double T = platform::val(m.standingsUi.Label6->Tag);
+        if (T != 0) setBarWidth(m, double(m.standingsUi.Picture1->Width()) * c.TotalMJ / T + 15);
         if (const std::optional<QString> text = matchesPlayedReplayText(c, T))
-            m.Label6->SetCaption(*text);
+            m.standingsUi.Label6->SetCaption(*text);
     } else {
-        setBarWidth(m, double(m.Picture1->Width()) * c.TotalMJ / SeasonSides + 15);
-        m.Label6->SetCaption(matchesPlayedText(c));
-        m.Label6->Tag = QString::number(c.TotalMJ);
+        setBarWidth(m, double(m.standingsUi.Picture1->Width()) * c.TotalMJ / SeasonSides + 15);
+        m.standingsUi.Label6->SetCaption(matchesPlayedText(c));
+        m.standingsUi.Label6->Tag = QString::number(c.TotalMJ);
     }
 
     // Leader box; without a leader the box and the name colours stay.
     if (c.showsLeader) {
         const StandingsRow& leader = c.rows[0];
-        if (forms::Image* crest = m.ImBlas.at(leader.club)) m.Image1->SetPicture(crest->Picture());
-        m.Label9->SetCaption(QStringLiteral("Premier:\r\n") + leader.Tclass);
-        for (int i = 1; i <= 16; ++i) m.Tclass(i).SetBackColor(White);
+        if (forms::Image* crest = m.clubsUi.ImBlas.at(leader.club))
+            m.standingsUi.Image1->SetPicture(crest->Picture());
+        m.standingsUi.Label9->SetCaption(QStringLiteral("Premier:\r\n") + leader.Tclass);
+        for (int i = 1; i <= 16; ++i) m.standingsUi.Tclass(i).SetBackColor(White);
     }
 
     if (c.TotalMJ > 0) {
@@ -100,19 +106,19 @@ void showGrid(Main& m, const Standings& c) {
         clubs::AfficheResumeEquipe(m, c.rows[0].Tclass);
     }
 
-    m.Label19->SetCaption(totalsText(c));
+    m.standingsUi.Label19->SetCaption(totalsText(c));
 
     for (int i = 0; i < RowCount; ++i) {
         const QString rank = QString::number(c.rows[i].LabClass);
-        if (m.LabClass(i).Caption() != rank) m.LabClass(i).SetCaption(rank);
+        if (m.standingsUi.LabClass(i).Caption() != rank) m.standingsUi.LabClass(i).SetCaption(rank);
     }
 }
 
 // Arrow of row k: the picture of Image11(image) and its tip; an arrow that
 // already shows them is left alone.
 void showArrow(Main& m, int k, int image, const QString& tip) {
-    forms::Image& f = m.ImEvol(k);
-    const QPixmap& picture = m.Image11(image).Picture();
+    forms::Image& f = m.standingsUi.ImEvol(k);
+    const QPixmap& picture = m.standingsUi.Image11(image).Picture();
     if (f.Picture().cacheKey() != picture.cacheKey() || f.Picture().isNull()) f.SetPicture(picture);
     f.SetToolTipText(tip);
 }
@@ -121,32 +127,32 @@ void showArrow(Main& m, int k, int image, const QString& tip) {
 
 void resetColumnColours(Main& m) {
     for (int i = 0; i < RowCount; ++i) {
-        m.TBC(i).SetBackColor(colours::GoalsAgainstColumn);
-        m.TMpD(i).SetBackColor(colours::GoalsAgainstColumn);
-        m.TMpE(i).SetBackColor(colours::GoalsAgainstColumn);
-        m.TBP(i).SetBackColor(colours::GoalsForColumn);
-        m.TMD(i).SetBackColor(colours::GoalsForColumn);
-        m.TME(i).SetBackColor(colours::GoalsForColumn);
-        m.FP(i).SetBackColor(White);
-        m.TDelta(i).SetBackColor(White);
-        m.TMN(i).SetBackColor(colours::DrawsColumn);
+        m.standingsUi.TBC(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.standingsUi.TMpD(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.standingsUi.TMpE(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.standingsUi.TBP(i).SetBackColor(colours::GoalsForColumn);
+        m.standingsUi.TMD(i).SetBackColor(colours::GoalsForColumn);
+        m.standingsUi.TME(i).SetBackColor(colours::GoalsForColumn);
+        m.standingsUi.FP(i).SetBackColor(White);
+        m.standingsUi.TDelta(i).SetBackColor(White);
+        m.standingsUi.TMN(i).SetBackColor(colours::DrawsColumn);
     }
 }
 
 void CalculClassement(Main& m, int& JourneeFin, bool OrdreSeul) {
     forms::setScreenPointer(forms::Pointer::Hourglass);
     const Standings c = computeStandings(m.saison, m.ini, m.BonMalEquipe, JourneeFin);
-    m.TabForme = c.tables.TabForme;
+    m.standingsUi.TabForme = c.tables.TabForme;
     // The sorter holds the final order, for the summary box's logo to show.
-    m.List2->Clear();
-    for (const QString& entry : list2Entries(c)) m.List2->AddItem(entry);
+    m.standingsUi.List2->Clear();
+    for (const QString& entry : list2Entries(c)) m.standingsUi.List2->AddItem(entry);
 
-    m.LabMaj->SetCaption(c.lastUpdate);
-    m.LabMaj->SetToolTipText(c.contributor);
-    if (m.TpoT(0).Visible()) ClassementPossible(m);
-    m.Label26->SetCaption(QString());
+    m.panelUi.LabMaj->SetCaption(c.lastUpdate);
+    m.panelUi.LabMaj->SetToolTipText(c.contributor);
+    if (m.standingsUi.TpoT(0).Visible()) ClassementPossible(m);
+    m.entryUi.Label26->SetCaption(QString());
     resetColumnColours(m);
-    if (c.clearsTitle) m.Label12->SetCaption(QString());
+    if (c.clearsTitle) m.standingsUi.Label12->SetCaption(QString());
 
     {
         // Clicks that would start another computation wait until this one ends.
@@ -157,7 +163,7 @@ void CalculClassement(Main& m, int& JourneeFin, bool OrdreSeul) {
     if (!OrdreSeul) {
         showGrid(m, c);
     } else {
-        for (int i = 0; i < RowCount; ++i) m.Tclass(i).Tag = c.rows[i].Tclass;
+        for (int i = 0; i < RowCount; ++i) m.standingsUi.Tclass(i).Tag = c.rows[i].Tclass;
     }
 
     AfficheForme(m);
@@ -167,36 +173,37 @@ void CalculClassement(Main& m, int& JourneeFin, bool OrdreSeul) {
 void CouleursClassement(Main& m) {
     const QString promoted = QStringLiteral("Qualifié en Vexlo 1");
     const QString relegated = QStringLiteral("Relégué en Vexlo nationale");
-    m.Tclass(0).SetFontBold(true);
-    m.Tclass(0).SetBackColor(colours::Promotion);
-    m.Tclass(0).SetToolTipText(promoted);
-    m.Tclass(1).SetBackColor(colours::Promotion);
-    m.Tclass(1).SetToolTipText(promoted);
+    m.standingsUi.Tclass(0).SetFontBold(true);
+    m.standingsUi.Tclass(0).SetBackColor(colours::Promotion);
+    m.standingsUi.Tclass(0).SetToolTipText(promoted);
+    m.standingsUi.Tclass(1).SetBackColor(colours::Promotion);
+    m.standingsUi.Tclass(1).SetToolTipText(promoted);
     for (int i = 16; i <= 19; ++i) {
-        m.Tclass(i).SetBackColor(colours::Relegation);
-        m.Tclass(i).SetToolTipText(relegated);
+        m.standingsUi.Tclass(i).SetBackColor(colours::Relegation);
+        m.standingsUi.Tclass(i).SetToolTipText(relegated);
     }
     if (m.EqPref.isEmpty()) return;
     for (int i = 0; i < RowCount; ++i)
-        if (m.Tclass(i).Text() == m.EqPref) m.Tclass(i).SetBackColor(colours::Favourite);
+        if (m.standingsUi.Tclass(i).Text() == m.EqPref)
+            m.standingsUi.Tclass(i).SetBackColor(colours::Favourite);
 }
 
 void AfficheForme(Main& m) {
-    const forms::Bgr won = m.ShaFormeex(0).FillColor();
-    const forms::Bgr lost = m.ShaFormeex(1).FillColor();
-    const forms::Bgr drawn = m.ShaFormeex(2).FillColor();
+    const forms::Bgr won = m.standingsUi.ShaFormeex(0).FillColor();
+    const forms::Bgr lost = m.standingsUi.ShaFormeex(1).FillColor();
+    const forms::Bgr drawn = m.standingsUi.ShaFormeex(2).FillColor();
 
     // Each dot is set once to what it ends showing, so that a redraw with the
     // same form repaints nothing.
     std::array<bool, 100> shown{};
     for (int i = 0; i < RowCount; ++i) {
-        const QString name = m.Tclass(i).Text();
-        int club = m.EquipeLigne[i];
+        const QString name = m.standingsUi.Tclass(i).Text();
+        int club = m.standingsUi.EquipeLigne[i];
         if (club < 0 || club > 20 || m.saison.NomEQU[club] != name)
             club = m.saison.IndexEquipe(name);
-        const QString form = recentForm(m.TabForme[club]);
+        const QString form = recentForm(m.standingsUi.TabForme[club]);
         for (int k = 0; k < form.size(); ++k) {
-            forms::Shape* dot = m.ShaForme.at(5 * i + k);
+            forms::Shape* dot = m.standingsUi.ShaForme.at(5 * i + k);
             if (!dot) continue;
             const QChar letter = form.at(k);
             dot->SetFillColor(letter == QLatin1Char('G')   ? won
@@ -205,7 +212,7 @@ void AfficheForme(Main& m) {
             shown[size_t(5 * i + k)] = true;
         }
     }
-    for (auto& [k, dot] : m.ShaForme) {
+    for (auto& [k, dot] : m.standingsUi.ShaForme) {
         const bool visible = k >= 0 && k < 100 && shown[size_t(k)];
         if (dot->Visible() != visible) dot->SetVisible(visible);
     }
@@ -217,10 +224,10 @@ void AfficheEvol(Main& m, int J) {
     std::array<QString, RowCount> ClassAct;
     int matchDay = J - 1;
     CalculClassement(m, matchDay, true);
-    for (int i = 0; i < RowCount; ++i) ClassPrec[i] = m.Tclass(i).Tag;
+    for (int i = 0; i < RowCount; ++i) ClassPrec[i] = m.standingsUi.Tclass(i).Tag;
     matchDay = J;
     CalculClassement(m, matchDay, true);
-    for (int i = 0; i < RowCount; ++i) ClassAct[i] = m.Tclass(i).Tag;
+    for (int i = 0; i < RowCount; ++i) ClassAct[i] = m.standingsUi.Tclass(i).Tag;
 
     for (int k = 0; k < RowCount; ++k) {
         int i = 0;
@@ -239,11 +246,11 @@ void ClassementGeneral(Main& m) {
     int whole = 0;
     CalculClassement(m, whole, false);
     AfficheEvol(m, currentMatchDay(m));
-    m.Frame12->SetVisible(true);
+    m.standingsUi.Frame12->SetVisible(true);
 }
 
 void TableauComplet(Main& m) {
-    m.BtN(33).Tag.clear();
+    m.panelUi.BtN(33).Tag.clear();
     entry::AfficheJourneeCourante(m);
     ClassementGeneral(m);
 }
@@ -251,8 +258,8 @@ void TableauComplet(Main& m) {
 void recomputeAfterSave(Main& m) {
     int whole = 0;
     CalculClassement(m, whole, false);
-    if (!m.Label1->Tag.isEmpty())
-        AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.Label1->Tag))));
+    if (!m.entryUi.Label1->Tag.isEmpty())
+        AfficheEvol(m, int(platform::roundHalfEven(platform::val(m.entryUi.Label1->Tag))));
 }
 
 }  // namespace standings

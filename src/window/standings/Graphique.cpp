@@ -9,7 +9,11 @@
 #include "platform/Numbers.h"
 #include "standings/Classement.h"
 #include "standings/Possible.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
 #include "state/Main.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 
 namespace standings {
 
@@ -24,65 +28,66 @@ using forms::colors::Red;
 constexpr int OutOfView = -1800;
 constexpr int WaitingHeight = 150;
 
-double currentMatchDay(const Main& m) { return platform::val(m.Label25->Caption()); }
+double currentMatchDay(const Main& m) { return platform::val(m.entryUi.Label25->Caption()); }
 
 }  // namespace
 
 bool openMatchDayColumn(Main& m) {
     clubs::hideFormDots(m);
-    m.FraPlus->SetVisible(false);
-    m.FraDon->SetVisible(false);
-    panel::StopDefilDon(m);
-    if (m.Label10(1).Visible()) return false;
+    m.standingsUi.FraPlus->SetVisible(false);
+    m.panelUi.FraDon->SetVisible(false);
+    panel::StopDefilDon(m.panelUi);
+    if (m.standingsUi.Label10(1).Visible()) return false;
 
     const double current = currentMatchDay(m);
-    m.Label10(1).SetVisible(true);
+    m.standingsUi.Label10(1).SetVisible(true);
     for (int J = 2; J <= 38; ++J) {
-        forms::Label& button = m.Label10.Load(J);
+        forms::Label& button = m.standingsUi.Label10.Load(J);
         button.SetCaption(QString::number(J));
         button.SetVisible(true);
-        button.SetTop(m.Label10(J - 1).Top() + 220);
+        button.SetTop(m.standingsUi.Label10(J - 1).Top() + 220);
         button.SetForeColor(J > current ? Yellow : Green);
     }
-    m.Label10(1).SetForeColor(current < 1 ? Yellow : Green);
+    m.standingsUi.Label10(1).SetForeColor(current < 1 ? Yellow : Green);
     return true;
 }
 
 void Label10_Click(Main& m, int J) {
     // Another computation lets events run: this one waits for its end.
     if (m.LongWorkRunning() || J < 1 || J > 38) return;
-    const bool reachable = m.LabPosPoss->Visible();
-    if (m.Frame7->Visible()) entry::AfficheJournee(m, J);
-    m.Frame8->SetVisible(true);
+    const bool reachable = m.standingsUi.LabPosPoss->Visible();
+    if (m.standingsUi.Frame7->Visible()) entry::AfficheJournee(m, J);
+    m.standingsUi.Frame8->SetVisible(true);
     int day = J;
     CalculClassement(m, day, false);
-    m.Label12->SetCaption(QStringLiteral("Classement à la Journée N°") + QString::number(J));
+    m.standingsUi.Label12->SetCaption(QStringLiteral("Classement à la Journée N°") +
+                                      QString::number(J));
     AfficheEvol(m, J);
     if (reachable) ClassementPossible(m);
 }
 
 void Graphiques(Main& m) {
-    m.Frame4->SetVisible(true);
-    m.Frame4->ZOrder();
-    m.Picture1->ZOrder();
+    m.standingsUi.Frame4->SetVisible(true);
+    m.standingsUi.Frame4->ZOrder();
+    m.standingsUi.Picture1->ZOrder();
     ChargeGraphique(m);
 }
 
 void FermerGraphique(Main& m) {
-    m.Frame4->SetVisible(false);
-    m.Picture1->SetVisible(true);
+    m.standingsUi.Frame4->SetVisible(false);
+    m.standingsUi.Picture1->SetVisible(true);
 }
 
 void ChargeGraphique(Main& m) {
     if (m.LongWorkRunning()) return;
     Main::LongWork guard(m);
     platform::DateValue limit = platform::toDateValue(m.svc.clock->now());
-    if (m.Check3->Value() == 1) limit += 1000;
+    if (m.standingsUi.Check3->Value() == 1) limit += 1000;
 
-    m.Picture1->SetVisible(true);
+    m.standingsUi.Picture1->SetVisible(true);
     forms::DoEvents();
     if (m.RunOver()) return;
-    m.Label13->SetCaption(QStringLiteral("Chargement..."));
+    m.standingsUi.Label13->SetCaption(QStringLiteral("Chargement..."));
     forms::setScreenPointer(forms::Pointer::Hourglass);
 
     for (int J = 1; J <= 38; ++J) {
@@ -92,14 +97,14 @@ void ChargeGraphique(Main& m) {
             // "Quitter" ended the program meanwhile: nothing more of the replay.
             if (m.RunOver()) return;
             QString order;
-            for (int i = 0; i < 20; ++i) order += u'|' + m.Tclass(i).Text();
+            for (int i = 0; i < 20; ++i) order += u'|' + m.standingsUi.Tclass(i).Text();
             m.ClassJournee[size_t(J)] = order;
         } else {
             m.ClassJournee[size_t(J)].clear();
         }
         // "Fermer" meanwhile: the replay ends here and leaves the panel as
         // "Fermer" left it, its progress bar shown.
-        if (!m.Frame4->Visible()) {
+        if (!m.standingsUi.Frame4->Visible()) {
             forms::setScreenPointer(forms::Pointer::Default);
             return;
         }
@@ -107,34 +112,35 @@ void ChargeGraphique(Main& m) {
     // CalculClassement set the normal pointer: the hourglass again until the end.
     forms::setScreenPointer(forms::Pointer::Hourglass);
 
-    if (m.List4->ListCount() < 10) {
-        m.List4->Clear();
-        for (int i = 0; i < 20; ++i) m.List4->AddItem(m.saison.NomEQU[size_t(i)]);
+    if (m.standingsUi.List4->ListCount() < 10) {
+        m.standingsUi.List4->Clear();
+        for (int i = 0; i < 20; ++i) m.standingsUi.List4->AddItem(m.saison.NomEQU[size_t(i)]);
     }
     for (int k = 1; k <= 37; ++k) {
-        forms::Label& bar = m.LabGraph.Load(k);
-        bar.SetLeft(m.LabGraph(k - 1).Left() + 310);
+        forms::Label& bar = m.standingsUi.LabGraph.Load(k);
+        bar.SetLeft(m.standingsUi.LabGraph(k - 1).Left() + 310);
         bar.ZOrder();
         bar.SetVisible(true);
-        forms::Label& number = m.LabJR.Load(k);
-        number.SetLeft(m.LabJR(k - 1).Left() + 310);
+        forms::Label& number = m.standingsUi.LabJR.Load(k);
+        number.SetLeft(m.standingsUi.LabJR(k - 1).Left() + 310);
         number.SetCaption(QString::number(k + 1));
         number.SetVisible(true);
     }
-    m.Picture1->SetVisible(false);
+    m.standingsUi.Picture1->SetVisible(false);
 
-    const int club = m.saison.IndexEquipe(m.EqPref.isEmpty() ? m.Tclass(0).Text() : m.EqPref);
-    if (club < 20 && m.List4->ListIndex() == club)
+    const int club =
+        m.saison.IndexEquipe(m.EqPref.isEmpty() ? m.standingsUi.Tclass(0).Text() : m.EqPref);
+    if (club < 20 && m.standingsUi.List4->ListIndex() == club)
         List4_Click(m);  // the toolkit runs no Click for the entry already chosen
     else
-        m.List4->SetListIndex(club);
+        m.standingsUi.List4->SetListIndex(club);
     forms::setScreenPointer(forms::Pointer::Default);
 }
 
 void List4_Click(Main& m) {
-    const QString club = m.List4->Text();
+    const QString club = m.standingsUi.List4->Text();
     for (int J = 1; J <= 38; ++J) {
-        forms::Label* bar = m.LabGraph.at(J - 1);
+        forms::Label* bar = m.standingsUi.LabGraph.at(J - 1);
         if (!bar) continue;
         const QString& order = m.ClassJournee[size_t(J)];
         if (order.isEmpty()) {
@@ -149,18 +155,19 @@ void List4_Click(Main& m) {
         bar->SetCaption(QString::number(p));
         bar->SetBackColor(p == 1 ? Green : p > 17 ? Red : Navy);
     }
-    const int index = m.List4->ListIndex();
-    if (const forms::Image* crest = m.ImBlas.at(index)) m.Image4->SetPicture(crest->Picture());
-    m.Label13->SetCaption(QStringLiteral("Evolution du classement de : ") + club);
+    const int index = m.standingsUi.List4->ListIndex();
+    if (const forms::Image* crest = m.clubsUi.ImBlas.at(index))
+        m.standingsUi.Image4->SetPicture(crest->Picture());
+    m.standingsUi.Label13->SetCaption(QStringLiteral("Evolution du classement de : ") + club);
 }
 
 void wireGraphique(Main& m) {
-    QObject::connect(m.List4, &forms::ListBox::clicked, &m, [&m] { List4_Click(m); });
-    QObject::connect(m.Check3, &forms::CheckBox::clicked, &m, [&m] {
+    QObject::connect(m.standingsUi.List4, &forms::ListBox::clicked, &m, [&m] { List4_Click(m); });
+    QObject::connect(m.standingsUi.Check3, &forms::CheckBox::clicked, &m, [&m] {
         if (m.LongWorkRunning()) {
             // Refused during another computation: the box goes back.
-            const QSignalBlocker quiet(m.Check3);
-            m.Check3->SetValue(1 - m.Check3->Value());
+            const QSignalBlocker quiet(m.standingsUi.Check3);
+            m.standingsUi.Check3->SetValue(1 - m.standingsUi.Check3->Value());
             return;
         }
         ChargeGraphique(m);

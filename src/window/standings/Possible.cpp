@@ -4,60 +4,61 @@
 #include "standings/Classement.h"
 #include "standings/RankingsCore.h"
 #include "state/Main.h"
+#include "state/StandingsControls.h"
 
 namespace standings {
 
 namespace {
 
 void hideColumn(Main& m) {
-    for (auto& [k, cell] : m.TpoT) cell->SetVisible(false);
-    m.LabPosPoss->SetVisible(false);
+    for (auto& [k, cell] : m.standingsUi.TpoT) cell->SetVisible(false);
+    m.standingsUi.LabPosPoss->SetVisible(false);
 }
 
 }  // namespace
 
 void ClassementPossible(Main& m) {
     forms::setScreenPointer(forms::Pointer::Hourglass);
-    if (m.TpoT(0).Visible()) {
+    if (m.standingsUi.TpoT(0).Visible()) {
         hideColumn(m);
         forms::setScreenPointer(forms::Pointer::Default);
         return;
     }
     // A ranking by one statistic holds other rows: the season's standings first.
-    const QString title = m.Label12->Caption();
+    const QString title = m.standingsUi.Label12->Caption();
     if (!title.isEmpty() && !title.contains(QStringLiteral("Journée"))) {
         int whole = 0;
         CalculClassement(m, whole, false);
     }
 
-    m.LabPosPoss->SetVisible(true);
+    m.standingsUi.LabPosPoss->SetVisible(true);
     for (int k = 19; k >= 1; --k) {
-        forms::TextBox& cell = m.TpoT.Load(k);
-        cell.SetTop(m.FP(k).Top());
+        forms::TextBox& cell = m.standingsUi.TpoT.Load(k);
+        cell.SetTop(m.standingsUi.FP(k).Top());
         cell.SetVisible(true);
         cell.ZOrder();
     }
-    m.TpoT(0).SetVisible(true);
-    m.TpoT(0).ZOrder();
+    m.standingsUi.TpoT(0).SetVisible(true);
+    m.standingsUi.TpoT(0).ZOrder();
 
     GridCells grid;
     for (int i = 0; i < 20; ++i) {
         RowCells& row = grid[size_t(i)];
-        row[size_t(Cell::TPTS)] = m.TPTS(i).Text();
-        row[size_t(Cell::TDelta)] = m.TDelta(i).Text();
-        row[size_t(Cell::TBP)] = m.TBP(i).Text();
-        row[size_t(Cell::MJ)] = m.MJ(i).Text();
+        row[size_t(Cell::TPTS)] = m.standingsUi.TPTS(i).Text();
+        row[size_t(Cell::TDelta)] = m.standingsUi.TDelta(i).Text();
+        row[size_t(Cell::TBP)] = m.standingsUi.TBP(i).Text();
+        row[size_t(Cell::MJ)] = m.standingsUi.MJ(i).Text();
     }
     const std::array<int, 20> place = reachablePlaces(grid);
     for (int k = 0; k < 20; ++k) {
         const int i = place[size_t(k)];
-        m.TpoT(k).SetText(QString::number(i + 1));
-        m.TpoT(k).SetBackColor(m.Tclass(i).BackColor());
+        m.standingsUi.TpoT(k).SetText(QString::number(i + 1));
+        m.standingsUi.TpoT(k).SetBackColor(m.standingsUi.Tclass(i).BackColor());
     }
 
-    if (m.TpoT(1).Text() != QLatin1String("1"))
+    if (m.standingsUi.TpoT(1).Text() != QLatin1String("1"))
         m.svc.dialogs->msgBox(
-            m.Tclass(0).Text() + QStringLiteral(" est champion de Vexlo 2 2024 !!!"),
+            m.standingsUi.Tclass(0).Text() + QStringLiteral(" est champion de Vexlo 2 2024 !!!"),
             platform::MsgButtons::Ok, platform::MsgIcon::Information,
             QStringLiteral("Félicitations !!!"));
     forms::setScreenPointer(forms::Pointer::Default);

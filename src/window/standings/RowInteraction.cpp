@@ -5,7 +5,11 @@
 #include "entry/ClubMatches.h"
 #include "entry/ClubMatchesCore.h"
 #include "standings/Classement.h"
+#include "state/ClubsControls.h"
+#include "state/EntryControls.h"
 #include "state/Main.h"
+#include "state/PanelControls.h"
+#include "state/StandingsControls.h"
 
 namespace standings {
 
@@ -22,7 +26,7 @@ constexpr int BarInset = 15;
 // The lock kept: the club's name is picked out among the matches shown.
 void pickOutSecondClub(Main& m, const QString& club) {
     for (int i = 0; i <= 37; ++i) {
-        for (forms::ControlArray<forms::TextBox>* side : {&m.T1, &m.T2}) {
+        for (forms::ControlArray<forms::TextBox>* side : {&m.entryUi.T1, &m.entryUi.T2}) {
             forms::TextBox* name = side->at(i);
             if (!name) continue;
             if (name->BackColor() == SecondClub) name->SetBackColor(White);
@@ -36,79 +40,82 @@ bool framing(const forms::Frame& bar) { return bar.Visible() && bar.Left() != Pa
 }  // namespace
 
 void Tclass_Click(Main& m, int r) {
-    const QString club = m.Tclass(r).Text();
-    m.Frame5->SetVisible(false);
-    m.Frame8->SetVisible(false);
-    m.Frame11->SetVisible(false);
-    m.BtN(Equipes).Tag = club;
-    m.Check2->SetVisible(true);
+    const QString club = m.standingsUi.Tclass(r).Text();
+    m.panelUi.Frame5->SetVisible(false);
+    m.standingsUi.Frame8->SetVisible(false);
+    m.standingsUi.Frame11->SetVisible(false);
+    m.panelUi.BtN(Equipes).Tag = club;
+    m.standingsUi.Check2->SetVisible(true);
 
-    if (m.Check2->Value() == 0) {
+    if (m.standingsUi.Check2->Value() == 0) {
         entry::AfficheMatchesEquipe(m, club);
-        for (int i = 0; i < 20; ++i) m.Tclass(i).SetBackColor(i == r ? Selected : White);
-        m.Label1->SetCaption(entry::clubModeTitle(club, r));
+        for (int i = 0; i < 20; ++i)
+            m.standingsUi.Tclass(i).SetBackColor(i == r ? Selected : White);
+        m.entryUi.Label1->SetCaption(entry::clubModeTitle(club, r));
     } else {
         pickOutSecondClub(m, club);
-        m.Tclass(r).SetBackColor(SecondClub);
+        m.standingsUi.Tclass(r).SetBackColor(SecondClub);
     }
 
     // Once a result counts, the zones win over the selection.
-    if (m.TPTS(0).Text() != u"0") CouleursClassement(m);
+    if (m.standingsUi.TPTS(0).Text() != u"0") CouleursClassement(m);
 }
 
 void Tclass_MouseMove(Main& m, int r) {
     clubs::endStrip(m);
-    const QString club = m.Tclass(r).Text();
-    if (club == m.Label11(5).Caption()) return;
+    const QString club = m.standingsUi.Tclass(r).Text();
+    if (club == m.clubsUi.Label11(5).Caption()) return;
     clubs::AfficheResumeEquipe(m, club);
 
     // The first row has no row above to draw from: its lines stay.
-    if (r > 0 && m.Check6->Value() == 1) {
-        const forms::TextBox& above = m.Tclass(r - 1);
-        const forms::TextBox& row = m.Tclass(r);
-        m.LinHor(0).SetTop(above.Top() + above.Height() - LineAboveBottom);
-        m.LinHor(1).SetTop(row.Top() + row.Height() - LineAboveBottom);
+    if (r > 0 && m.panelUi.Check6->Value() == 1) {
+        const forms::TextBox& above = m.standingsUi.Tclass(r - 1);
+        const forms::TextBox& row = m.standingsUi.Tclass(r);
+        m.standingsUi.LinHor(0).SetTop(above.Top() + above.Height() - LineAboveBottom);
+        m.standingsUi.LinHor(1).SetTop(row.Top() + row.Height() - LineAboveBottom);
     }
 }
 
 void SuiviColonne(Main& m, const forms::TextBox& cell, const QString& column, int table) {
-    if (m.Check6->Value() != 1) {
-        for (int k = 0; k <= 3; ++k) m.FraLIM(k).SetLeft(ParkedLeft);
+    if (m.panelUi.Check6->Value() != 1) {
+        for (int k = 0; k <= 3; ++k) m.standingsUi.FraLIM(k).SetLeft(ParkedLeft);
         return;
     }
     Tclass_MouseMove(m, cell.Index);
 
     const int first = table == 1 ? 2 : 0;
     const int other = table == 1 ? 0 : 2;
-    if (column == m.OldOB && framing(m.FraLIM(first)) && framing(m.FraLIM(first + 1))) return;
-    m.FraLIM(other).SetVisible(false);
-    m.FraLIM(other + 1).SetVisible(false);
-    m.FraLIM(first).SetLeft(cell.Left());
-    m.FraLIM(first + 1).SetLeft(cell.Left() + cell.Width() - BarInset);
-    m.FraLIM(first).SetVisible(true);
-    m.FraLIM(first + 1).SetVisible(true);
+    if (column == m.OldOB && framing(m.standingsUi.FraLIM(first)) &&
+        framing(m.standingsUi.FraLIM(first + 1)))
+        return;
+    m.standingsUi.FraLIM(other).SetVisible(false);
+    m.standingsUi.FraLIM(other + 1).SetVisible(false);
+    m.standingsUi.FraLIM(first).SetLeft(cell.Left());
+    m.standingsUi.FraLIM(first + 1).SetLeft(cell.Left() + cell.Width() - BarInset);
+    m.standingsUi.FraLIM(first).SetVisible(true);
+    m.standingsUi.FraLIM(first + 1).SetVisible(true);
     m.OldOB = column;
 }
 
 void openClubSheet(Main& m, int r) {
-    m.BtN(Equipes).Tag = m.Tclass(r).Text();
+    m.panelUi.BtN(Equipes).Tag = m.standingsUi.Tclass(r).Text();
     // The button's Click: the dispatcher opens the club sheet.
-    Q_EMIT m.BtN(Equipes).clicked();
+    Q_EMIT m.panelUi.BtN(Equipes).clicked();
 }
 
 void wireRowInteraction(Main& m) {
-    m.Tclass.setWiring([&m](forms::TextBox& name) {
+    m.standingsUi.Tclass.setWiring([&m](forms::TextBox& name) {
         const int r = name.Index;
         QObject::connect(&name, &forms::TextBox::clicked, &m, [&m, r] { Tclass_Click(m, r); });
         QObject::connect(&name, &forms::TextBox::mouseMoved, &m,
                          [&m, r] { Tclass_MouseMove(m, r); });
     });
-    m.LabClass.setWiring([&m](forms::Label& rank) {
+    m.standingsUi.LabClass.setWiring([&m](forms::Label& rank) {
         const int r = rank.Index;
         QObject::connect(&rank, &forms::Label::clicked, &m, [&m, r] { openClubSheet(m, r); });
         QObject::connect(&rank, &forms::Label::mouseMoved, &m, [&m, r] { Tclass_MouseMove(m, r); });
     });
-    m.ImEvol.setWiring([&m](forms::Image& arrow) {
+    m.standingsUi.ImEvol.setWiring([&m](forms::Image& arrow) {
         const int r = arrow.Index;
         QObject::connect(&arrow, &forms::Image::mouseDown, &m, [&m, r] { openClubSheet(m, r); });
         QObject::connect(&arrow, &forms::Image::mouseMoved, &m,
@@ -120,12 +127,16 @@ void wireRowInteraction(Main& m) {
         const char* name;
         int table;
     };
-    const Column columns[] = {{&m.TPTS, "TPTS", 1}, {&m.TDelta, "TDelta", 1}, {&m.TBP, "TBP", 1},
-                              {&m.TBC, "TBC", 1},   {&m.MJ, "MJ", 1},         {&m.FP, "FP", 1},
-                              {&m.TBPD, "TBPD", 0}, {&m.TBPE, "TBPE", 0},     {&m.TBCD, "TBCD", 0},
-                              {&m.TBCE, "TBCE", 0}, {&m.TPD, "TPD", 0},       {&m.TPE, "TPE", 0},
-                              {&m.TMD, "TMD", 0},   {&m.TME, "TME", 0},       {&m.TMpD, "TMpD", 0},
-                              {&m.TMpE, "TMpE", 0}, {&m.TMN, "TMN", 0}};
+    const Column columns[] = {
+        {&m.standingsUi.TPTS, "TPTS", 1}, {&m.standingsUi.TDelta, "TDelta", 1},
+        {&m.standingsUi.TBP, "TBP", 1},   {&m.standingsUi.TBC, "TBC", 1},
+        {&m.standingsUi.MJ, "MJ", 1},     {&m.standingsUi.FP, "FP", 1},
+        {&m.standingsUi.TBPD, "TBPD", 0}, {&m.standingsUi.TBPE, "TBPE", 0},
+        {&m.standingsUi.TBCD, "TBCD", 0}, {&m.standingsUi.TBCE, "TBCE", 0},
+        {&m.standingsUi.TPD, "TPD", 0},   {&m.standingsUi.TPE, "TPE", 0},
+        {&m.standingsUi.TMD, "TMD", 0},   {&m.standingsUi.TME, "TME", 0},
+        {&m.standingsUi.TMpD, "TMpD", 0}, {&m.standingsUi.TMpE, "TMpE", 0},
+        {&m.standingsUi.TMN, "TMN", 0}};
     for (const Column& c : columns) {
         const QString name = QString::fromLatin1(c.name);
         const int table = c.table;
@@ -136,7 +147,8 @@ void wireRowInteraction(Main& m) {
     }
 
     // The sorter of the last computation, below the window's lower edge.
-    QObject::connect(m.Image2, &forms::Image::clicked, &m, [&m] { m.List2->SetVisible(true); });
+    QObject::connect(m.clubsUi.Image2, &forms::Image::clicked, &m,
+                     [&m] { m.standingsUi.List2->SetVisible(true); });
 }
 
 }  // namespace standings

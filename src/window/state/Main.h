@@ -13,19 +13,34 @@
 #include "app/Storage.h"
 #include "platform/Services.h"
 #include "platform/SettingsStore.h"
-#include "state/AppControls.h"
-#include "state/ClubsControls.h"
-#include "state/EntryControls.h"
-#include "state/PanelControls.h"
-#include "state/StandingsControls.h"
 
-class Main : public QWidget,
-             public app::AppControls,
-             public standings::StandingsControls,
-             public entry::EntryControls,
-             public clubs::ClubsControls,
-             public panel::PanelControls {
+// The control groups: a file includes the groups it reads, so that touching
+// one group rebuilds its readers alone.
+namespace app {
+struct AppControls;
+}
+namespace standings {
+struct StandingsControls;
+}
+namespace entry {
+struct EntryControls;
+}
+namespace clubs {
+struct ClubsControls;
+}
+namespace panel {
+struct PanelControls;
+}
+
+class Main : public QWidget {
     Q_OBJECT
+    // Made before the references below are bound to them.
+    std::unique_ptr<app::AppControls> appOwned_;
+    std::unique_ptr<standings::StandingsControls> standingsOwned_;
+    std::unique_ptr<entry::EntryControls> entryOwned_;
+    std::unique_ptr<clubs::ClubsControls> clubsOwned_;
+    std::unique_ptr<panel::PanelControls> panelOwned_;
+
   public:
     // programFolder: where the season data, the results file and championnat.ini
     // lie. appName: the executable's name, the settings store's application.
@@ -62,6 +77,13 @@ class Main : public QWidget,
         Main& m_;
     };
     bool LongWorkRunning() const { return longWork_ > 0; }
+
+    // The controls, grouped by the subsystem that fills them.
+    app::AppControls& appUi;
+    standings::StandingsControls& standingsUi;
+    entry::EntryControls& entryUi;
+    clubs::ClubsControls& clubsUi;
+    panel::PanelControls& panelUi;
 
     // The outside world and the stores.
     platform::Services svc;
