@@ -5,6 +5,21 @@
 
 namespace forms {
 
+namespace {
+
+// The control of each widget that is one: stacking looks its siblings up
+// here, a dynamic cast per sibling costing more than all the rest.
+QHash<const QObject*, const Control*>& controlOf() {
+    static auto* const controls = new QHash<const QObject*, const Control*>;
+    return *controls;
+}
+
+}  // namespace
+
+Control::Control(QWidget* self) : self_(self) { controlOf().insert(self, this); }
+
+Control::~Control() { controlOf().remove(self_); }
+
 void Control::Move(int left, int top, int width, int height) {
     left_ = left;
     top_ = top;
@@ -101,7 +116,7 @@ void Control::ZOrder() {
     // Children are kept in stacking order, the bottom one first.
     for (QObject* child : parent->children()) {
         if (child == self_) continue;
-        const Control* sibling = dynamic_cast<const Control*>(child);
+        const Control* sibling = controlOf().value(child);
         if (sibling && !sibling->windowless_) {
             self_->stackUnder(sibling->self_);
             return;

@@ -14,8 +14,8 @@ enum MouseButton { NoButton = 0, LeftButton = 1, RightButton = 2, MiddleButton =
 
 class Control {
   public:
-    explicit Control(QWidget* self) : self_(self) {}
-    virtual ~Control() = default;
+    explicit Control(QWidget* self);
+    virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
