@@ -46,6 +46,7 @@ class TstForms : public QObject {
     void boxTextIsTheLineEditsText_data();
     void boxTextIsTheLineEditsText();
     void lockedBoxChangeRunsOncePerNewText();
+    void boxEndsInTheFontAndColoursLastSet();
 };
 
 namespace {
@@ -461,6 +462,35 @@ void TstForms::lockedBoxChangeRunsOncePerNewText() {
     box.SetLocked(false);
     QCOMPARE(changes.count(), 2);
     QCOMPARE(box.text(), QStringLiteral("123"));
+}
+
+// Fonts and palettes are shared and an equal one is not set again: a box
+// taken through others and back shows exactly as one never changed.
+void TstForms::boxEndsInTheFontAndColoursLastSet() {
+    QWidget w;
+    w.resize(200, 100);
+    TextBox fresh(&w), changed(&w);
+    for (TextBox* b : {&fresh, &changed}) {
+        b->SetLocked(true);
+        b->SetText(QStringLiteral("Valbrune"));
+    }
+    fresh.Move(150, 150, 1200, 285);
+    changed.Move(150, 600, 1200, 285);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    changed.SetFontBold(true);
+    changed.SetForeColor(colors::Red);
+    changed.repaint();
+    changed.SetFont(FontSpec{QStringLiteral("Arial"), 12});
+    changed.SetBackColor(colors::Yellow);
+    changed.repaint();
+    changed.SetFont(FontSpec{});
+    changed.SetForeColor(colors::Black);
+    changed.SetBackColor(colors::White);
+    QCOMPARE(changed.font(), fresh.font());
+    QCOMPARE(changed.palette().color(QPalette::Text), fresh.palette().color(QPalette::Text));
+    QCOMPARE(changed.palette().color(QPalette::Base), fresh.palette().color(QPalette::Base));
+    QCOMPARE(changed.grab().toImage(), fresh.grab().toImage());
 }
 
 QTEST_MAIN(TstForms)

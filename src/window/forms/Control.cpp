@@ -5,6 +5,21 @@
 
 namespace forms {
 
+namespace {
+
+// The control of each widget that is one: stacking looks its siblings up
+// here, a dynamic cast per sibling costing more than all the rest.
+QHash<const QObject*, const Control*>& controlOf() {
+    static auto* const controls = new QHash<const QObject*, const Control*>;
+    return *controls;
+}
+
+}  // namespace
+
+Control::Control(QWidget* self) : self_(self) { controlOf().insert(self, this); }
+
+Control::~Control() { controlOf().remove(self_); }
+
 void Control::Move(int left, int top, int width, int height) {
     left_ = left;
     top_ = top;
@@ -19,7 +34,9 @@ void Control::copyBaseFrom(const Control& other) {
     self_->setToolTip(other.self_->toolTip());
     if (other.self_->testAttribute(Qt::WA_SetCursor)) self_->setCursor(other.self_->cursor());
     self_->setEnabled(other.self_->isEnabled());
-    self_->setAccessibleName(other.self_->accessibleName());
+    // Qt announces every name set to assistive technologies, even an equal one.
+    if (self_->accessibleName() != other.self_->accessibleName())
+        self_->setAccessibleName(other.self_->accessibleName());
     back_ = other.back_;
     fore_ = other.fore_;
     transparent_ = other.transparent_;
@@ -40,6 +57,7 @@ void Control::SetForeColor(Bgr color) {
 }
 
 void Control::SetTransparent(bool transparent) {
+    if (transparent == transparent_ && paletteApplied_ != ~quint64(0)) return;
     transparent_ = transparent;
     applyPalette();
 }
@@ -50,6 +68,9 @@ void Control::applyPalette() {
     // the roles set here are the control's; the others come from its container.
     static QHash<quint64, QPalette> byColours;
     const quint64 key = quint64(back_) << 32 | fore_;
+    self_->setAutoFillBackground(!transparent_);
+    if (key == paletteApplied_) return;
+    paletteApplied_ = key;
     auto it = byColours.constFind(key);
     if (it == byColours.constEnd()) {
         QPalette palette;
@@ -64,17 +85,19 @@ void Control::applyPalette() {
         it = byColours.insert(key, palette);
     }
     self_->setPalette(*it);
-    self_->setAutoFillBackground(!transparent_);
 }
 
 void Control::SetFont(const FontSpec& font) {
+    if (fontApplied_ && font == font_) return;
     font_ = font;
+    fontApplied_ = true;
     self_->setFont(toQFont(font_));
 }
 
 void Control::SetFontBold(bool bold) {
     if (font_.bold == bold) return;
     font_.bold = bold;
+    fontApplied_ = true;
     self_->setFont(toQFont(font_));
 }
 
@@ -93,7 +116,7 @@ void Control::ZOrder() {
     // Children are kept in stacking order, the bottom one first.
     for (QObject* child : parent->children()) {
         if (child == self_) continue;
-        const Control* sibling = dynamic_cast<const Control*>(child);
+        const Control* sibling = controlOf().value(child);
         if (sibling && !sibling->windowless_) {
             self_->stackUnder(sibling->self_);
             return;

@@ -14,8 +14,8 @@ enum MouseButton { NoButton = 0, LeftButton = 1, RightButton = 2, MiddleButton =
 
 class Control {
   public:
-    explicit Control(QWidget* self) : self_(self) {}
-    virtual ~Control() = default;
+    explicit Control(QWidget* self);
+    virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
@@ -76,6 +76,11 @@ class Control {
     bool transparent_ = false;
     bool windowless_ = false;
     FontSpec font_;
+    // What the widget was last given, so that setting the same again costs
+    // nothing: Qt resolves, propagates and relays out even an equal font or
+    // palette.
+    bool fontApplied_ = false;
+    quint64 paletteApplied_ = ~quint64(0);
 };
 
 // Mouse position of an event in twips, relative to the control.

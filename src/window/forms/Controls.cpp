@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 
@@ -304,8 +305,18 @@ const TextBox::LaidOutText& TextBox::laidOut() {
     // over: each is laid out once for every box of its font. Never destroyed:
     // freed at exit, after the application has let go of its fonts, the
     // layouts would free their font engines too late.
-    static auto* const byFont = new std::unordered_map<QString, LaidOutTexts>;
-    if (!layouts_) layouts_ = &(*byFont)[font().key()];
+    static auto* const byFont = new std::deque<std::pair<QFont, LaidOutTexts>>;
+    if (!layouts_) {
+        // Found by comparing fonts: a font's key is a string built anew at
+        // each call, and the boxes change font as scores come and go.
+        const QFont& f = font();
+        for (auto& [shown, texts] : *byFont) {
+            if (shown != f) continue;
+            layouts_ = &texts;
+            break;
+        }
+        if (!layouts_) layouts_ = &byFont->emplace_back(f, LaidOutTexts{}).second;
+    }
     auto& byText = layouts_->byText;
     const QString t = text();
     auto it = byText.find(t);

@@ -1,6 +1,8 @@
 #include "forms/Units.h"
 
 #include <QFontDatabase>
+#include <deque>
+#include <utility>
 
 namespace forms {
 
@@ -17,9 +19,7 @@ QString installedSans() {
     return family;
 }
 
-}  // namespace
-
-QFont toQFont(const FontSpec& design) {
+QFont makeFont(const FontSpec& design) {
     QFont font;
     const QString name = design.name.toLower();
     if (name.contains(QLatin1String("sans serif")) || name == QLatin1String("arial") ||
@@ -39,6 +39,17 @@ QFont toQFont(const FontSpec& design) {
     font.setItalic(design.italic);
     font.setUnderline(design.underline);
     return font;
+}
+
+}  // namespace
+
+const QFont& toQFont(const FontSpec& design) {
+    // The window shows a dozen design fonts on some two thousand controls.
+    // Never destroyed: their font engines must not outlive the application.
+    static auto* const fonts = new std::deque<std::pair<FontSpec, QFont>>;
+    for (const auto& [spec, font] : *fonts)
+        if (spec == design) return font;
+    return fonts->emplace_back(design, makeFont(design)).second;
 }
 
 }  // namespace forms

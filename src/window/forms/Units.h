@@ -45,9 +45,15 @@ struct FontSpec {
     bool italic = false;
     bool underline = false;
 };
+inline bool operator==(const FontSpec& a, const FontSpec& b) {
+    return a.size == b.size && a.bold == b.bold && a.italic == b.italic &&
+           a.underline == b.underline && a.name == b.name;
+}
+inline bool operator!=(const FontSpec& a, const FontSpec& b) { return !(a == b); }
 
 // The Qt font that stands for a design font: "MS Sans Serif" and the other
 // Windows sans-serif faces map to an installed sans-serif of close metrics.
-QFont toQFont(const FontSpec& spec);
+// One font for each design font, shared by the controls showing it.
+const QFont& toQFont(const FontSpec& spec);
 
 }  // namespace forms
