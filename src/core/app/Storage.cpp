@@ -47,7 +47,7 @@ QString buildKey(int J, int M) {
 
 }  // namespace
 
-const QString& CleMatch(int J, int M, QString& spare) {
+QString CleMatch(int J, int M) {
     // Every computation reads the keys of the season over and over: those of
     // match days 0..40 are made once.
     static const std::array<QString, 41 * 10> keys = [] {
@@ -57,12 +57,7 @@ const QString& CleMatch(int J, int M, QString& spare) {
         return t;
     }();
     if (J >= 0 && J <= 40 && M >= 0 && M <= 9) return keys[size_t(J * 10 + M)];
-    return spare = buildKey(J, M);
-}
-
-QString CleMatch(int J, int M) {
-    QString spare;
-    return CleMatch(J, M, spare);
+    return buildKey(J, M);
 }
 
 QString CleMatch(const QString& fixture) { return fixture.left(2) + fixture.mid(3, 2); }

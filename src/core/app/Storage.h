@@ -51,10 +51,6 @@ class Storage {
 // The key of match M (0..9) of match day J in section "Resultats": the day
 // in two digits (more when it needs them), then the match in two digits.
 QString CleMatch(int J, int M);
-// The same key, shared rather than copied (a copy's count is changed by
-// atomic operations, hundreds of times per computation); a key that is not
-// made once in advance is built into spare.
-const QString& CleMatch(int J, int M, QString& spare);
 // The key of a fixture's MatchCAL entry ("07|02|CK" gives 0702).
 QString CleMatch(const QString& fixture);
 

@@ -419,11 +419,10 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
     {
         app::ResultFields r;  // filled by each split: cleared once, not per record
         FormLetters forms(tb.TabForme);
-        QString spare;
         for (int J = 1; J <= JourneeFin; ++J) {
             for (int M = 0; M < app::MatchesPerDay; ++M) {
                 QString value = storage.LireIni(app::FichierResultats, ResultsSection,
-                                                app::CleMatch(J, M, spare), EmptyRecord);
+                                                app::CleMatch(J, M), EmptyRecord);
                 // A record without its home letter counts nothing: no need to split it.
                 if (!value.isEmpty() && value.constData()[0] != u'|' &&
                     app::ResultFields::split(value, r) && !r.EquDom.isEmpty())
