@@ -197,10 +197,10 @@ class FormLetters {
     std::array<int, 21> count_{};
 };
 
-// Counts one stored result into the work tables, its numbers of type N.
-template <typename N>
-void countNumbers(N g1, N g2, N fpHome, N fpAway, int h, int a, bool homePresent, bool awayPresent,
-                  StandingsTables& tb, FormLetters& forms, int& TotalMJ, double& TotalButs) {
+// Counts one stored result into the work tables.
+void countNumbers(double g1, double g2, double fpHome, double fpAway, int h, int a,
+                  bool homePresent, bool awayPresent, StandingsTables& tb, FormLetters& forms,
+                  int& TotalMJ, double& TotalButs) {
     const bool draw = g1 == g2 && homePresent && awayPresent;
     auto form = [&](int t, QChar letter) {
         if (t >= 0) forms.add(t, letter);
@@ -270,39 +270,15 @@ void countNumbers(N g1, N g2, N fpHome, N fpAway, int h, int a, bool homePresent
     }
 }
 
-// A field of plain digits, as most are: read as a whole number; false for
-// anything else, which the shared reader reads.
-bool plainCount(QStringView text, int& n) {
-    if (text.size() == 1 && isDigit(text.front())) {  // most fields: one digit
-        n = text.front().unicode() - u'0';
-        return true;
-    }
-    if (text.size() > 4) return false;
-    n = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u < u'0' || u > u'9') return false;
-        n = n * 10 + (u - u'0');
-    }
-    return true;
-}
-
 void countResult(const app::ResultFields& r, StandingsTables& tb, FormLetters& forms, int& TotalMJ,
                  double& TotalButs) {
     const int h = slotOfLetter(r.EquDom);
     const int a = slotOfLetter(r.EquExt);
     const bool homePresent = app::isScorePresent(r.ButsDom);
     const bool awayPresent = app::isScorePresent(r.ButsExt);
-    int g1, g2, crHome, cjHome, crAway, cjAway;
-    if (plainCount(r.ButsDom, g1) && plainCount(r.ButsExt, g2) && plainCount(r.CRDom, crHome) &&
-        plainCount(r.CJDom, cjHome) && plainCount(r.CRExt, crAway) && plainCount(r.CJExt, cjAway))
-        countNumbers<int>(g1, g2, 3 * crHome + cjHome, 3 * crAway + cjAway, h, a, homePresent,
-                          awayPresent, tb, forms, TotalMJ, TotalButs);
-    else
-        countNumbers<double>(number(r.ButsDom), number(r.ButsExt),
-                             3 * number(r.CRDom) + number(r.CJDom),
-                             3 * number(r.CRExt) + number(r.CJExt), h, a, homePresent, awayPresent,
-                             tb, forms, TotalMJ, TotalButs);
+    countNumbers(number(r.ButsDom), number(r.ButsExt), 3 * number(r.CRDom) + number(r.CJDom),
+                 3 * number(r.CRExt) + number(r.CJExt), h, a, homePresent, awayPresent, tb, forms,
+                 TotalMJ, TotalButs);
 }
 
 // The records the counting read, by match day 1..40 and match 0..9.
