@@ -33,7 +33,8 @@ forms::TextBox* rowBox(QWidget* parent, int left, int width, forms::Align align)
     return b;
 }
 
-void buildSummary(ClubsControls& c) {
+void buildSummary(Main& m) {
+    ClubsControls& c = m.clubsUi;
     QWidget* box = c.Frame3;
     // The logo first, so that the texts lie over it.
     c.Image2 = new forms::Image(box);
@@ -104,7 +105,8 @@ void buildStrip(Main& m) {
     c.Timer2->SetEnabled(false);
 }
 
-void buildSheet(ClubsControls& c) {
+void buildSheet(Main& m) {
+    ClubsControls& c = m.clubsUi;
     QWidget* sheet = c.FraPlanning;
 
     c.Image13 = new forms::Image(sheet);
@@ -218,7 +220,7 @@ void buildClubs(Main& m) {
     m.clubsUi.Frame3 = new forms::Frame(&m);
     m.clubsUi.Frame3->Move(10245, 3405, 4305, 2550);
     m.clubsUi.Frame3->SetBackColor(forms::colors::White);
-    buildSummary(m.clubsUi);
+    buildSummary(m);
 
     m.clubsUi.Frame10 = new forms::Frame(&m);
     m.clubsUi.Frame10->Move(9585, 7335, 2985, 1545);
@@ -229,7 +231,7 @@ void buildClubs(Main& m) {
     m.clubsUi.FraPlanning->Move(0, 0, 15450, 10140);
     m.clubsUi.FraPlanning->SetBackColor(forms::colors::White);
     m.clubsUi.FraPlanning->SetVisible(false);
-    buildSheet(m.clubsUi);
+    buildSheet(m);
 }
 
 void wireClubs(Main& m) {

@@ -85,6 +85,13 @@ class Main : public QWidget {
     clubs::ClubsControls& clubsUi;
     panel::PanelControls& panelUi;
 
+    // Each subsystem's own controls, which no other subsystem reads.
+    app::AppControls& appPanel;
+    standings::StandingsControls& standingsPanel;
+    entry::EntryControls& entryPanel;
+    clubs::ClubsControls& clubsPanel;
+    panel::PanelControls& panels;
+
     // The outside world and the stores.
     platform::Services svc;
     app::Storage ini;
