@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "standings/StandingsPanel.h"
 #include "state/ClubsControls.h"
 #include "state/EntryControls.h"
 #include "state/Main.h"
@@ -270,29 +271,31 @@ void TstDesignStandings::fonts() {
 void TstDesignStandings::formDotsAndLegend() {
     testing::TestProgram p;
     Main& m = p.window();
-    QCOMPARE(m.standingsUi.ShaFormeex(0).FillColor(), forms::Bgr(0x00FF00));
-    QCOMPARE(m.standingsUi.ShaFormeex(1).FillColor(), forms::Bgr(0x8080FF));
-    QCOMPARE(m.standingsUi.ShaFormeex(2).FillColor(), forms::Bgr(0xF0F0F0));
-    QCOMPARE(m.standingsUi.LabFormeex(0).Caption(), QStringLiteral("G"));
-    QCOMPARE(m.standingsUi.LabFormeex(1).Caption(), QStringLiteral("P"));
-    QCOMPARE(m.standingsUi.LabFormeex(2).Caption(), QStringLiteral("N"));
+    QCOMPARE(m.standingsPanel.ShaFormeex(0).FillColor(), forms::Bgr(0x00FF00));
+    QCOMPARE(m.standingsPanel.ShaFormeex(1).FillColor(), forms::Bgr(0x8080FF));
+    QCOMPARE(m.standingsPanel.ShaFormeex(2).FillColor(), forms::Bgr(0xF0F0F0));
+    QCOMPARE(m.standingsPanel.LabFormeex(0).Caption(), QStringLiteral("G"));
+    QCOMPARE(m.standingsPanel.LabFormeex(1).Caption(), QStringLiteral("P"));
+    QCOMPARE(m.standingsPanel.LabFormeex(2).Caption(), QStringLiteral("N"));
     for (int k = 0; k <= 2; ++k) {
-        QVERIFY(m.standingsUi.ShaFormeex(k).Visible());
-        QCOMPARE(m.standingsUi.ShaFormeex(k).Kind(), forms::ShapeKind::Circle);
+        QVERIFY(m.standingsPanel.ShaFormeex(k).Visible());
+        QCOMPARE(m.standingsPanel.ShaFormeex(k).Kind(), forms::ShapeKind::Circle);
         // Each caption stands just right of its dot, above the first row of dots.
-        QCOMPARE(m.standingsUi.LabFormeex(k).Left(), m.standingsUi.ShaFormeex(k).Left() + 165);
-        QVERIFY(m.standingsUi.ShaFormeex(k).Top() + m.standingsUi.ShaFormeex(k).Height() <= 450);
+        QCOMPARE(m.standingsPanel.LabFormeex(k).Left(),
+                 m.standingsPanel.ShaFormeex(k).Left() + 165);
+        QVERIFY(m.standingsPanel.ShaFormeex(k).Top() + m.standingsPanel.ShaFormeex(k).Height() <=
+                450);
     }
     // Row 0's five dots are designed, the start-up makes the other 95.
-    QCOMPARE(m.standingsUi.ShaForme.Count(), 5);
+    QCOMPARE(m.standingsPanel.ShaForme.Count(), 5);
     for (int j = 0; j < 5; ++j) {
-        QCOMPARE(m.standingsUi.ShaForme(j).Kind(), forms::ShapeKind::Circle);
-        QCOMPARE(m.standingsUi.ShaForme(j).Left(), 150 * j);
-        QVERIFY(!m.standingsUi.ShaForme(j).Visible());
+        QCOMPARE(m.standingsPanel.ShaForme(j).Kind(), forms::ShapeKind::Circle);
+        QCOMPARE(m.standingsPanel.ShaForme(j).Left(), 150 * j);
+        QVERIFY(!m.standingsPanel.ShaForme(j).Visible());
     }
-    QCOMPARE(m.standingsUi.Shape3->Kind(), forms::ShapeKind::RoundedRectangle);
-    QCOMPARE(m.standingsUi.Shape3->FillColor(), forms::Bgr(0x80FFFF));
-    QCOMPARE(m.standingsUi.Shape3->widget()->parentWidget(), m.standingsUi.Frame11);
+    QCOMPARE(m.standingsPanel.Shape3->Kind(), forms::ShapeKind::RoundedRectangle);
+    QCOMPARE(m.standingsPanel.Shape3->FillColor(), forms::Bgr(0x80FFFF));
+    QCOMPARE(m.standingsPanel.Shape3->widget()->parentWidget(), m.standingsPanel.Frame11);
 }
 
 void TstDesignStandings::stacking_data() {
@@ -336,9 +339,9 @@ void TstDesignStandings::stacking() {
 void TstDesignStandings::matchDayButtonsCopyButtonOne() {
     testing::TestProgram p;
     Main& m = p.window();
-    QVERIFY(!m.standingsUi.Label10.exists(0));
-    forms::Label& two = m.standingsUi.Label10.Load(2);
-    forms::Label& one = m.standingsUi.Label10(1);
+    QVERIFY(!m.standingsPanel.Label10.exists(0));
+    forms::Label& two = m.standingsPanel.Label10.Load(2);
+    forms::Label& one = m.standingsPanel.Label10(1);
     QCOMPARE(two.Index, 2);
     QCOMPARE(two.widget()->parentWidget(), one.widget()->parentWidget());
     QCOMPARE(QRect(two.Left(), two.Top(), two.Width(), two.Height()),
@@ -350,7 +353,7 @@ void TstDesignStandings::matchDayButtonsCopyButtonOne() {
     QCOMPARE(two.cursor().shape(), one.cursor().shape());
     QVERIFY(!two.Visible());
     // Arrays designed from element 0 still copy element 0.
-    forms::TextBox& cell = m.standingsUi.TBC.Load(1);
+    forms::TextBox& cell = m.standingsPanel.TBC.Load(1);
     QCOMPARE(cell.BackColor(), forms::Bgr(0xC0E0FF));
     QVERIFY(cell.Locked());
 }
@@ -358,13 +361,13 @@ void TstDesignStandings::matchDayButtonsCopyButtonOne() {
 void TstDesignStandings::arrowPicturesAndCardsReport() {
     testing::TestProgram p;
     Main& m = p.window();
-    for (int k = 0; k <= 2; ++k) QVERIFY(!m.standingsUi.Image11(k).Picture().isNull());
+    for (int k = 0; k <= 2; ++k) QVERIFY(!m.standingsPanel.Image11(k).Picture().isNull());
     // No arrow before the first computation.
     QVERIFY(m.standingsUi.ImEvol(0).Picture().isNull());
-    QCOMPARE(m.standingsUi.Text4->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(m.standingsUi.List2->Sorted(), true);
-    QCOMPARE(m.standingsUi.List3->Sorted(), true);
-    QCOMPARE(m.standingsUi.List4->Sorted(), false);
+    QCOMPARE(m.standingsPanel.Text4->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(m.standingsPanel.List2->Sorted(), true);
+    QCOMPARE(m.standingsPanel.List3->Sorted(), true);
+    QCOMPARE(m.standingsPanel.List4->Sorted(), false);
 }
 
 QTEST_MAIN(TstDesignStandings)
