@@ -5,8 +5,9 @@
 #include <functional>
 #include <map>
 
+#include "clubs/ClubsPanel.h"
+#include "entry/EntryPanel.h"
 #include "standings/StandingsPanel.h"
-#include "state/ClubsControls.h"
 #include "state/EntryControls.h"
 #include "state/Main.h"
 #include "state/StandingsControls.h"
@@ -21,32 +22,36 @@ using Lookup = std::function<forms::Control*(Main&, int)>;
         QStringLiteral(#name), [](Main& m, int) -> forms::Control* { return m.group.name; } \
     }
 #define SINGLE(name) SINGLE_IN(standingsUi, name)
+#define OWN(name) SINGLE_IN(standingsPanel, name)
 #define ENTRY(name) SINGLE_IN(entryUi, name)
-#define CLUBS(name) SINGLE_IN(clubsUi, name)
-#define ARRAY(name)                                                                    \
-    {                                                                                  \
-        QStringLiteral(#name),                                                         \
-            [](Main& m, int k) -> forms::Control* { return m.standingsUi.name.at(k); } \
+#define ENTRY_OWN(name) SINGLE_IN(entryPanel, name)
+#define CLUBS_OWN(name) SINGLE_IN(clubsPanel, name)
+#define ARRAY_IN(group, name)                                                    \
+    {                                                                            \
+        QStringLiteral(#name),                                                   \
+            [](Main& m, int k) -> forms::Control* { return m.group.name.at(k); } \
     }
+#define ARRAY(name) ARRAY_IN(standingsUi, name)
+#define OWN_ARR(name) ARRAY_IN(standingsPanel, name)
 
 const std::map<QString, Lookup>& lookups() {
     static const std::map<QString, Lookup> table{
-        SINGLE(Label12),    SINGLE(Label9),  SINGLE(Image1),    SINGLE(Picture1),
-        SINGLE(Label5),     SINGLE(Label6),  SINGLE(Label19),   SINGLE(Frame11),
-        SINGLE(Shape3),     SINGLE(Label28), SINGLE(List2),     SINGLE(Frame7),
-        SINGLE(Frame12),    SINGLE(Frame8),  SINGLE(Image5),    SINGLE(List3),
-        SINGLE(LabPosPoss), SINGLE(Frame4),  SINGLE(Label13),   SINGLE(Image4),
-        SINGLE(Image7),     SINGLE(List4),   SINGLE(Picture2),  SINGLE(Check3),
-        SINGLE(FraPlus),    SINGLE(Text4),   SINGLE(Check2),    ENTRY(Frame1),
-        ENTRY(Frame2),      CLUBS(Frame3),   CLUBS(Frame10),    ARRAY(ImEvol),
-        ARRAY(LabClass),    ARRAY(Tclass),   ARRAY(TPTS),       ARRAY(TDelta),
-        ARRAY(TBP),         ARRAY(TBC),      ARRAY(MJ),         ARRAY(FP),
-        ARRAY(Label4),      ARRAY(TBPD),     ARRAY(TBPE),       ARRAY(TBCD),
-        ARRAY(TBCE),        ARRAY(TPD),      ARRAY(TPE),        ARRAY(TMD),
-        ARRAY(TME),         ARRAY(TMpD),     ARRAY(TMpE),       ARRAY(TMN),
-        ARRAY(Image11),     ARRAY(ShaForme), ARRAY(ShaFormeex), ARRAY(LabFormeex),
-        ARRAY(TpoT),        ARRAY(Label10),  ARRAY(LabGraph),   ARRAY(LabJR),
-        ARRAY(Label23),     ARRAY(LesPlus),  ARRAY(FraLIM),     ARRAY(LinHor),
+        SINGLE(Label9),      SINGLE(Image1),    SINGLE(Label28),    SINGLE(Frame7),
+        SINGLE(Frame12),     SINGLE(Frame8),    SINGLE(Frame4),     SINGLE(FraPlus),
+        SINGLE(Check2),      OWN(Label12),      OWN(Picture1),      OWN(Label5),
+        OWN(Label6),         OWN(Label19),      OWN(Frame11),       OWN(Shape3),
+        OWN(List2),          OWN(Image5),       OWN(List3),         OWN(LabPosPoss),
+        OWN(Label13),        OWN(Image4),       OWN(Image7),        OWN(List4),
+        OWN(Picture2),       OWN(Check3),       OWN(Text4),         ENTRY(Frame2),
+        ENTRY_OWN(Frame1),   CLUBS_OWN(Frame3), CLUBS_OWN(Frame10), ARRAY(ImEvol),
+        ARRAY(LabClass),     ARRAY(Tclass),     ARRAY(LinHor),      OWN_ARR(TPTS),
+        OWN_ARR(TDelta),     OWN_ARR(TBP),      OWN_ARR(TBC),       OWN_ARR(MJ),
+        OWN_ARR(FP),         OWN_ARR(Label4),   OWN_ARR(TBPD),      OWN_ARR(TBPE),
+        OWN_ARR(TBCD),       OWN_ARR(TBCE),     OWN_ARR(TPD),       OWN_ARR(TPE),
+        OWN_ARR(TMD),        OWN_ARR(TME),      OWN_ARR(TMpD),      OWN_ARR(TMpE),
+        OWN_ARR(TMN),        OWN_ARR(Image11),  OWN_ARR(ShaForme),  OWN_ARR(ShaFormeex),
+        OWN_ARR(LabFormeex), OWN_ARR(TpoT),     OWN_ARR(Label10),   OWN_ARR(LabGraph),
+        OWN_ARR(LabJR),      OWN_ARR(Label23),  OWN_ARR(LesPlus),   OWN_ARR(FraLIM),
     };
     return table;
 }

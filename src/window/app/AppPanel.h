@@ -1,10 +1,14 @@
 #pragma once
-// For now the same group as the shared one, while the access paths move over.
+// The controls of this subsystem that no other subsystem reads; those they
+// read are in state/AppControls.h.
 
-#include "state/AppControls.h"
+#include "forms/Controls.h"
 
 namespace app {
 
-using AppPanel = AppControls;
+struct AppPanel {
+    // The league logo under the edition's title.
+    forms::Image* Image6 = nullptr;
+};
 
 }  // namespace app
