@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "WindowBench.h"
+#include "clubs/ClubsPanel.h"
 #include "clubs/Sheet.h"
-#include "state/ClubsControls.h"
 #include "support/TestProgram.h"
 
 namespace {
@@ -19,7 +19,7 @@ struct Window {
     Window() {
         p.writeResults(testing::wholeSeasonResults());
         m = &p.start();
-        m->clubsUi.Timer2->SetEnabled(false);
+        m->clubsPanel.Timer2->SetEnabled(false);
         paintFrame();
     }
 };
@@ -32,7 +32,7 @@ void BM_List9Click(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         k = (k + 7) % 20;
-        w.m->clubsUi.List9->SetListIndex(k);
+        w.m->clubsPanel.List9->SetListIndex(k);
         paintFrame();
     }
 }

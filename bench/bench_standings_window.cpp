@@ -3,7 +3,9 @@
 // stored results in a temporary program folder.
 #include "WindowBench.h"
 #include "clubs/Blasons.h"
+#include "clubs/ClubsPanel.h"
 #include "clubs/Resume.h"
+#include "entry/EntryPanel.h"
 #include "entry/Journee.h"
 #include "panel/Dispatcher.h"
 #include "standings/Classement.h"
@@ -11,8 +13,7 @@
 #include "standings/Possible.h"
 #include "standings/Rankings.h"
 #include "standings/RecordsCore.h"
-#include "state/ClubsControls.h"
-#include "state/EntryControls.h"
+#include "standings/StandingsPanel.h"
 #include "state/StandingsControls.h"
 
 namespace {
@@ -112,7 +113,7 @@ void BM_List4_Click(benchmark::State& state) {
     paintFrame();
     int n = 0;
     for (auto _ : state) {
-        f.m->standingsUi.List4->SetListIndex(n++ % 2 ? 3 : 4);
+        f.m->standingsPanel.List4->SetListIndex(n++ % 2 ? 3 : 4);
         paintFrame();
     }
 }
@@ -134,7 +135,7 @@ BENCHMARK(BM_AfficheResumeEquipe)->Unit(benchmark::kMicrosecond);
 void BM_Timer2_Tick(benchmark::State& state) {
     BenchWindow f;
     for (auto _ : state) {
-        if (!f.m->clubsUi.Timer2->Enabled()) {
+        if (!f.m->clubsPanel.Timer2->Enabled()) {
             state.PauseTiming();
             clubs::AfficheBlasons(*f.m);
             paintFrame();
@@ -157,8 +158,8 @@ void BM_Valider(benchmark::State& state) {
         state.PauseTiming();
         ++n;
         for (int i = 0; i < 10; ++i) {
-            f.m->entryUi.R1(i).SetText(QString::number((n + i) % 4));
-            f.m->entryUi.R2(i).SetText(QString::number((n * 3 + i) % 3));
+            f.m->entryPanel.R1(i).SetText(QString::number((n + i) % 4));
+            f.m->entryPanel.R2(i).SetText(QString::number((n * 3 + i) % 3));
         }
         paintFrame();
         state.ResumeTiming();

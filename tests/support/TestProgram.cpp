@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "app/Season.h"
-#include "state/ClubsControls.h"
+#include "clubs/ClubsPanel.h"
 #include "state/StandingsControls.h"
 
 namespace testing {
@@ -114,7 +114,7 @@ Main& TestProgram::start() {
     Main& m = window();
     // The crest strip moves only when a test ticks it (clubs::Timer2_Timer):
     // a real 15 ms timer would move it during any wait of a test.
-    m.clubsUi.Timer2->SetInterval(1000 * 1000 * 1000);
+    m.clubsPanel.Timer2->SetInterval(1000 * 1000 * 1000);
     m.Load();
     return m;
 }
@@ -123,7 +123,7 @@ Main& TestProgram::startStill(const QByteArray& resultsIni) {
     writeResults(resultsIni);
     dialogs.answers.push_back(platform::MsgAnswer::No);
     Main& m = start();
-    m.clubsUi.Timer2->SetInterval(1000 * 1000 * 1000);
+    m.clubsPanel.Timer2->SetInterval(1000 * 1000 * 1000);
     return m;
 }
 

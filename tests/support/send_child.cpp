@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "panel/Dispatcher.h"
+#include "panel/Panels.h"
 #include "state/PanelControls.h"
 #include "support/TestProgram.h"
 
@@ -20,9 +21,9 @@ int main(int argc, char** argv) {
     Main& m = p.start();
     m.panelUi.BtN(13).SetVisible(true);
     panel::BtN_Click(m, 13);
-    if (!m.panelUi.Frame6->Visible()) return 3;
-    m.panelUi.Pseudo->SetText(QString::fromUtf8(argv[2]));
+    if (!m.panels.Frame6->Visible()) return 3;
+    m.panels.Pseudo->SetText(QString::fromUtf8(argv[2]));
     m.panelUi.MDP->SetText(QString::fromUtf8(argv[3]));
     panel::BtN_Click(m, 14);
-    return m.panelUi.Frame6->Visible() ? 4 : 0;
+    return m.panels.Frame6->Visible() ? 4 : 0;
 }

@@ -2,6 +2,7 @@
 #include <QtTest>
 
 #include "entry/Calendar.h"
+#include "entry/EntryPanel.h"
 #include "entry/Journee.h"
 #include "entry/JourneeCourante.h"
 #include "state/EntryControls.h"
@@ -103,14 +104,14 @@ bool displayBuilt(Main& m) {
 QStringList listed(Main& m) {
     QStringList days;
     for (int j = 0; j <= 5; ++j)
-        days << (m.entryUi.Label2(j).Visible() ? m.entryUi.Label2(j).Caption() : QString());
+        days << (m.entryPanel.Label2(j).Visible() ? m.entryPanel.Label2(j).Caption() : QString());
     return days;
 }
 
 int dayLabelOf(Main& m, int journee) {
     for (int j = 0; j <= 5; ++j)
-        if (m.entryUi.Label2(j).Visible() &&
-            m.entryUi.Label2(j).Tag == QString::number(journee - 1))
+        if (m.entryPanel.Label2(j).Visible() &&
+            m.entryPanel.Label2(j).Tag == QString::number(journee - 1))
             return j;
     return -1;
 }
@@ -177,11 +178,11 @@ void TstCalendar::currentMatchDay() {
     QCOMPARE(m.entryUi.Label25->Caption(), QString::number(reached));
     QCOMPARE(entry::matchDayToShow(m.saison, platform::toDateValue(now)), shown);
     if (displayBuilt(m)) QCOMPARE(m.entryUi.Label1->Tag, QString::number(shown));
-    QCOMPARE(m.entryUi.Label3->Caption(), monthListed);
+    QCOMPARE(m.entryPanel.Label3->Caption(), monthListed);
     const int k = monthListed.toInt();
-    for (auto& [index, button] : m.entryUi.LabMois)
+    for (auto& [index, button] : m.entryPanel.LabMois)
         QCOMPARE(button->BackColor(), index == k ? ButtonListed : ButtonNormal);
-    if (k <= 10) QVERIFY(m.entryUi.Label2(0).Visible());
+    if (k <= 10) QVERIFY(m.entryPanel.Label2(0).Visible());
 }
 
 void TstCalendar::dayColours_data() {
@@ -212,31 +213,31 @@ void TstCalendar::dayColours() {
     Main& m = *s.m;
     const int j = dayLabelOf(m, journee);
     QVERIFY(j >= 0);
-    QCOMPARE(m.entryUi.Label2(j).ForeColor(), colour);
+    QCOMPARE(m.entryPanel.Label2(j).ForeColor(), colour);
 }
 
 void TstCalendar::twoButtonsForTheMonth() {
     // From 04/08/2023 in 30-day steps, buttons 5 (01/01) and 6 (31/01) are January.
     Started s(QStringLiteral("weekly"), QDateTime(QDate(2024, 1, 15), QTime(12, 0)));
     Main& m = *s.m;
-    QCOMPARE(m.entryUi.LabMois(5).Caption(), m.entryUi.LabMois(6).Caption());
-    QCOMPARE(m.entryUi.Label3->Caption(), QStringLiteral("6"));
-    QCOMPARE(m.entryUi.LabMois(6).BackColor(), ButtonListed);
-    QCOMPARE(m.entryUi.LabMois(5).BackColor(), ButtonNormal);
+    QCOMPARE(m.entryPanel.LabMois(5).Caption(), m.entryPanel.LabMois(6).Caption());
+    QCOMPARE(m.entryPanel.Label3->Caption(), QStringLiteral("6"));
+    QCOMPARE(m.entryPanel.LabMois(6).BackColor(), ButtonListed);
+    QCOMPARE(m.entryPanel.LabMois(5).BackColor(), ButtonNormal);
     QCOMPARE(listed(m), (QStringList{"Journée 22 : 05 janv.", "Journée 23 : 12 janv.",
                                      "Journée 24 : 19 janv.", "Journée 25 : 26 janv.", "", ""}));
-    QCOMPARE(m.entryUi.Label2(0).Tag, QStringLiteral("21"));
+    QCOMPARE(m.entryPanel.Label2(0).Tag, QStringLiteral("21"));
 }
 
 void TstCalendar::lockSurvivesANewChoice() {
     Started s(QString(), QDateTime(QDate(2023, 10, 8), QTime(12, 0)));
     Main& m = *s.m;
-    QCOMPARE(m.entryUi.Label3->Caption(), QStringLiteral("2"));
+    QCOMPARE(m.entryPanel.Label3->Caption(), QStringLiteral("2"));
     const QStringList october = listed(m);
 
     entry::LabMois_MouseMove(m, 4);  // December
     entry::LabMois_Click(m);
-    QCOMPARE(m.entryUi.Check1->Value(), 1);
+    QCOMPARE(m.entryPanel.Check1->Value(), 1);
     const QStringList december = listed(m);
     QVERIFY(december != october);
 
@@ -245,49 +246,49 @@ void TstCalendar::lockSurvivesANewChoice() {
     entry::AfficheJourneeCourante(m);
     QCOMPARE(m.entryUi.Label25->Caption(), QStringLiteral("12"));
     if (displayBuilt(m)) QCOMPARE(m.entryUi.Label1->Tag, QStringLiteral("13"));
-    QCOMPARE(m.entryUi.Label3->Caption(), QStringLiteral("4"));
+    QCOMPARE(m.entryPanel.Label3->Caption(), QStringLiteral("4"));
     QCOMPARE(listed(m), december);
-    QCOMPARE(m.entryUi.LabMois(4).BackColor(), ButtonListed);
-    QCOMPARE(m.entryUi.LabMois(3).BackColor(), ButtonNormal);
+    QCOMPARE(m.entryPanel.LabMois(4).BackColor(), ButtonListed);
+    QCOMPARE(m.entryPanel.LabMois(3).BackColor(), ButtonNormal);
 
     // Hovering other months changes nothing while locked.
     entry::LabMois_MouseMove(m, 0);
     QCOMPARE(listed(m), december);
-    QCOMPARE(m.entryUi.LabMois(0).BackColor(), ButtonNormal);
-    QCOMPARE(m.entryUi.Check1->Value(), 1);
+    QCOMPARE(m.entryPanel.LabMois(0).BackColor(), ButtonNormal);
+    QCOMPARE(m.entryPanel.Check1->Value(), 1);
 
     // Reaching a day label unlocks.
     entry::Label2_MouseMove(m);
-    QCOMPARE(m.entryUi.Check1->Value(), 0);
+    QCOMPARE(m.entryPanel.Check1->Value(), 0);
     entry::LabMois_MouseMove(m, 0);
-    QCOMPARE(m.entryUi.Label3->Caption(), QStringLiteral("0"));
-    QCOMPARE(m.entryUi.LabMois(0).BackColor(), ButtonListed);
-    QCOMPARE(m.entryUi.LabMois(4).BackColor(), ButtonNormal);
+    QCOMPARE(m.entryPanel.Label3->Caption(), QStringLiteral("0"));
+    QCOMPARE(m.entryPanel.LabMois(0).BackColor(), ButtonListed);
+    QCOMPARE(m.entryPanel.LabMois(4).BackColor(), ButtonNormal);
 }
 
 void TstCalendar::emptyAndCrowdedMonths() {
     Started s(QStringLiteral("crowded"), midnight(2023, 9, 10));
     Main& m = *s.m;
     // September holds seven match days: the six labels take the first six.
-    QCOMPARE(m.entryUi.Label3->Caption(), QStringLiteral("0"));
+    QCOMPARE(m.entryPanel.Label3->Caption(), QStringLiteral("0"));
     QCOMPARE(listed(m),
              (QStringList{"Journée 1 : 01 sept.", "Journée 2 : 04 sept.", "Journée 3 : 08 sept.",
                           "Journée 4 : 12 sept.", "Journée 5 : 16 sept.", "Journée 6 : 20 sept."}));
-    QCOMPARE(m.entryUi.Label2(5).Tag, QStringLiteral("5"));
+    QCOMPARE(m.entryPanel.Label2(5).Tag, QStringLiteral("5"));
     QCOMPARE(dayLabelOf(m, 7), -1);
-    QCOMPARE(m.entryUi.Label2(2).ForeColor(), Past);
-    QCOMPARE(m.entryUi.Label2(3).ForeColor(), Ahead);
+    QCOMPARE(m.entryPanel.Label2(2).ForeColor(), Past);
+    QCOMPARE(m.entryPanel.Label2(3).ForeColor(), Ahead);
 
     // Button 1 (01/10/2023) stands for October, without match days.
     entry::LabMois_MouseMove(m, 1);
     QCOMPARE(listed(m), QStringList(6, QString()));
-    QCOMPARE(m.entryUi.LabMois(1).BackColor(), ButtonListed);
-    QCOMPARE(m.entryUi.LabMois(0).BackColor(), ButtonNormal);
+    QCOMPARE(m.entryPanel.LabMois(1).BackColor(), ButtonListed);
+    QCOMPARE(m.entryPanel.LabMois(0).BackColor(), ButtonNormal);
 
     // Back on September, its days are listed again.
     entry::LabMois_MouseMove(m, 0);
-    QCOMPARE(m.entryUi.Label2(0).Caption(), QStringLiteral("Journée 1 : 01 sept."));
-    QVERIFY(m.entryUi.Label2(5).Visible());
+    QCOMPARE(m.entryPanel.Label2(0).Caption(), QStringLiteral("Journée 1 : 01 sept."));
+    QVERIFY(m.entryPanel.Label2(5).Visible());
 }
 
 void TstCalendar::hoverClickAndPickADay() {
@@ -297,24 +298,24 @@ void TstCalendar::hoverClickAndPickADay() {
     const QPoint middle(20, 5);
 
     // Hover December (button 4) and click it: the listing locks on it.
-    QTest::mouseMove(&m.entryUi.LabMois(4), middle);
-    QTRY_COMPARE(m.entryUi.Label3->Caption(), QStringLiteral("4"));
-    QCOMPARE(m.entryUi.LabMois(4).BackColor(), ButtonListed);
-    QTest::mouseClick(&m.entryUi.LabMois(4), Qt::LeftButton, {}, middle);
-    QCOMPARE(m.entryUi.Check1->Value(), 1);
+    QTest::mouseMove(&m.entryPanel.LabMois(4), middle);
+    QTRY_COMPARE(m.entryPanel.Label3->Caption(), QStringLiteral("4"));
+    QCOMPARE(m.entryPanel.LabMois(4).BackColor(), ButtonListed);
+    QTest::mouseClick(&m.entryPanel.LabMois(4), Qt::LeftButton, {}, middle);
+    QCOMPARE(m.entryPanel.Check1->Value(), 1);
 
     // On the way to the day labels the mouse crosses January (button 5).
-    QTest::mouseMove(&m.entryUi.LabMois(5), middle);
+    QTest::mouseMove(&m.entryPanel.LabMois(5), middle);
     QCoreApplication::processEvents();
-    QCOMPARE(m.entryUi.Label3->Caption(), QStringLiteral("4"));
-    QCOMPARE(m.entryUi.LabMois(5).BackColor(), ButtonNormal);
-    QCOMPARE(m.entryUi.Label2(1).Caption(), QStringLiteral("Journée 17 : 08 déc."));
+    QCOMPARE(m.entryPanel.Label3->Caption(), QStringLiteral("4"));
+    QCOMPARE(m.entryPanel.LabMois(5).BackColor(), ButtonNormal);
+    QCOMPARE(m.entryPanel.Label2(1).Caption(), QStringLiteral("Journée 17 : 08 déc."));
 
-    QTest::mouseMove(&m.entryUi.Label2(1), middle);
-    QTRY_COMPARE(m.entryUi.Check1->Value(), 0);
+    QTest::mouseMove(&m.entryPanel.Label2(1), middle);
+    QTRY_COMPARE(m.entryPanel.Check1->Value(), 0);
 
     m.standingsUi.Check2->SetValue(1);
-    QTest::mouseClick(&m.entryUi.Label2(1), Qt::LeftButton, {}, middle);
+    QTest::mouseClick(&m.entryPanel.Label2(1), Qt::LeftButton, {}, middle);
     QCOMPARE(m.standingsUi.Check2->Value(), 0);
     if (displayBuilt(m)) QCOMPARE(m.entryUi.Label1->Tag, QStringLiteral("17"));
 }

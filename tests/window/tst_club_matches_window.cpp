@@ -5,6 +5,7 @@
 #include "app/Constants.h"
 #include "app/Season.h"
 #include "entry/ClubMatches.h"
+#include "entry/EntryPanel.h"
 #include "entry/Journee.h"
 #include "forms/Runtime.h"
 #include "standings/RowInteraction.h"
@@ -101,27 +102,27 @@ void TstClubMatchesWindow::clubModeAndRows() {
     QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
 
     // The scratch list: the club's 38 fixtures as MatchCAL holds them.
-    QCOMPARE(m.entryUi.List1->ListCount(), 38);
+    QCOMPARE(m.entryPanel.List1->ListCount(), 38);
     for (int i = 0; i < 38; ++i) {
-        const QString e = m.entryUi.List1->List(i);
+        const QString e = m.entryPanel.List1->List(i);
         QVERIFY(e.mid(6, 2).contains(u'A'));
         QCOMPARE(e.left(2).toInt(), i + 1);
         // Each row holds its fixture, shown, with its key and letters.
-        QCOMPARE(m.entryUi.Nm(i).Text(), e.left(2) + e.mid(3, 2));
-        QVERIFY(!m.entryUi.Nm(i).Visible());
+        QCOMPARE(m.entryPanel.Nm(i).Text(), e.left(2) + e.mid(3, 2));
+        QVERIFY(!m.entryPanel.Nm(i).Visible());
         QCOMPARE(m.entryUi.T1(i).Tag + m.entryUi.T2(i).Tag, e.mid(6, 2));
         QCOMPARE(m.entryUi.T1(i).Text(), season().NomDeLettre(m.entryUi.T1(i).Tag).value());
         QCOMPARE(m.entryUi.T2(i).Text(), season().NomDeLettre(m.entryUi.T2(i).Tag).value());
-        for (auto* a : {&m.entryUi.T1, &m.entryUi.R1, &m.entryUi.T2, &m.entryUi.R2})
+        for (auto* a : {&m.entryUi.T1, &m.entryPanel.R1, &m.entryUi.T2, &m.entryPanel.R2})
             QVERIFY((*a)(i).Visible());
-        QVERIFY(m.entryUi.InfoM(i).Visible());
+        QVERIFY(m.entryPanel.InfoM(i).Visible());
         const int day = e.left(2).toInt();
-        QCOMPARE(m.entryUi.InfoM(i).Caption(),
+        QCOMPARE(m.entryPanel.InfoM(i).Caption(),
                  platform::formatDate(season().DateJOU[size_t(day)], QStringLiteral("dd mm yy")));
     }
     // Match day 3's stored score is on row 2.
-    QCOMPARE(m.entryUi.R1(2).Text(), QStringLiteral("2"));
-    QCOMPARE(m.entryUi.R2(2).Text(), QStringLiteral("1"));
+    QCOMPARE(m.entryPanel.R1(2).Text(), QStringLiteral("2"));
+    QCOMPARE(m.entryPanel.R2(2).Text(), QStringLiteral("1"));
 }
 
 void TstClubMatchesWindow::homeAndAwayOnDayOne_data() {
@@ -183,12 +184,12 @@ void TstClubMatchesWindow::storedRecords() {
     Main& m = p.startStill("[Resultats]\r\n" + line(fixtureOn('A', 2), fields));
     clickName(m, nameOf('A'));
     const int i = 1;
-    QCOMPARE(
-        (QStringList{m.entryUi.CR1(i).Text(), m.entryUi.CJ1(i).Text(), m.entryUi.R1(i).Text(),
-                     m.entryUi.R2(i).Text(), m.entryUi.CJ2(i).Text(), m.entryUi.CR2(i).Text()}),
-        boxes);
-    const QList<forms::TextBox*> cards{&m.entryUi.CR1(i), &m.entryUi.CJ1(i), &m.entryUi.CJ2(i),
-                                       &m.entryUi.CR2(i)};
+    QCOMPARE((QStringList{m.entryPanel.CR1(i).Text(), m.entryPanel.CJ1(i).Text(),
+                          m.entryPanel.R1(i).Text(), m.entryPanel.R2(i).Text(),
+                          m.entryPanel.CJ2(i).Text(), m.entryPanel.CR2(i).Text()}),
+             boxes);
+    const QList<forms::TextBox*> cards{&m.entryPanel.CR1(i), &m.entryPanel.CJ1(i),
+                                       &m.entryPanel.CJ2(i), &m.entryPanel.CR2(i)};
     QString shown;
     QList<int> at;
     for (forms::TextBox* c : cards) {
@@ -221,14 +222,14 @@ void TstClubMatchesWindow::overdueDate() {
     Main& m = p.startStill("[Resultats]\r\n" +
                            (scores.isEmpty() ? QByteArray() : line(f, "||" + scores + "||")));
     clickName(m, nameOf('A'));
-    const forms::Label& info = m.entryUi.InfoM(4);
-    QCOMPARE(m.entryUi.Nm(4).Text(), f.key);
+    const forms::Label& info = m.entryPanel.InfoM(4);
+    QCOMPARE(m.entryPanel.Nm(4).Text(), f.key);
     QCOMPARE(info.Caption(), QStringLiteral("15 09 23"));
     QCOMPARE(info.ForeColor(), overdue ? Red : Black);
     QCOMPARE(info.Font().bold, overdue);
     // The next match day is not past yet at either time: black.
-    QCOMPARE(m.entryUi.InfoM(5).ForeColor(), Black);
-    QVERIFY(!m.entryUi.InfoM(5).Font().bold);
+    QCOMPARE(m.entryPanel.InfoM(5).ForeColor(), Black);
+    QVERIFY(!m.entryPanel.InfoM(5).Font().bold);
 }
 
 void TstClubMatchesWindow::favourite_data() {
@@ -270,7 +271,7 @@ void TstClubMatchesWindow::rowsThatShowedScoresTurnPlain() {
     QVERIFY(m.entryUi.T1(3).Font().bold);
     // A's first match is stored too: only its row keeps the result colours.
     clickName(m, nameOf('A'));
-    QCOMPARE(m.entryUi.R1(0).Text(), QStringLiteral("3"));
+    QCOMPARE(m.entryPanel.R1(0).Text(), QStringLiteral("3"));
     QCOMPARE(m.entryUi.T1(0).ForeColor(), forms::Bgr(0x0000C0));
     QVERIFY(m.entryUi.T1(0).Font().bold);
     for (int i = 1; i < 38; ++i) {
@@ -288,8 +289,8 @@ void TstClubMatchesWindow::validerHiddenAfterDisplay() {
     clickName(m, nameOf('C'));
     QVERIFY(!m.panelUi.BtN(1).Visible());
     // An edit shows it again.
-    QTest::mouseClick(&m.entryUi.R1(6), Qt::LeftButton);
-    QTest::keyClicks(&m.entryUi.R1(6), QStringLiteral("2"));
+    QTest::mouseClick(&m.entryPanel.R1(6), Qt::LeftButton);
+    QTest::keyClicks(&m.entryPanel.R1(6), QStringLiteral("2"));
     QVERIFY(m.panelUi.BtN(1).Visible());
 }
 
@@ -302,17 +303,17 @@ void TstClubMatchesWindow::savingInClubMode() {
     // Scores typed on rows 9, 19 and 37; an away score alone on row 20.
     const QList<int> typed{9, 19, 37};
     for (int i : typed) {
-        QTest::mouseClick(&m.entryUi.R1(i), Qt::LeftButton);
-        QTest::keyClicks(&m.entryUi.R1(i), QString::number(i % 4));
-        QTest::mouseClick(&m.entryUi.R2(i), Qt::LeftButton);
-        QTest::keyClicks(&m.entryUi.R2(i), QStringLiteral("1"));
+        QTest::mouseClick(&m.entryPanel.R1(i), Qt::LeftButton);
+        QTest::keyClicks(&m.entryPanel.R1(i), QString::number(i % 4));
+        QTest::mouseClick(&m.entryPanel.R2(i), Qt::LeftButton);
+        QTest::keyClicks(&m.entryPanel.R2(i), QStringLiteral("1"));
     }
-    QTest::mouseClick(&m.entryUi.R2(20), Qt::LeftButton);
-    QTest::keyClicks(&m.entryUi.R2(20), QStringLiteral("4"));
+    QTest::mouseClick(&m.entryPanel.R2(20), Qt::LeftButton);
+    QTest::keyClicks(&m.entryPanel.R2(20), QStringLiteral("4"));
     QTest::mouseClick(&m.panelUi.BtN(1), Qt::LeftButton);
 
     for (int i = 0; i < 38; ++i) {
-        const QString key = m.entryUi.Nm(i).Text();
+        const QString key = m.entryPanel.Nm(i).Text();
         const QString stored =
             m.ini.LireIni(app::FichierResultats, QStringLiteral("Resultats"), key, "<none>");
         const QString pair = m.entryUi.T1(i).Tag + QStringLiteral("|%1|") + m.entryUi.T2(i).Tag;
@@ -335,15 +336,15 @@ void TstClubMatchesWindow::matchDayAfterClubMode() {
     p.clock.set(QDateTime(QDate(2024, 5, 30), QTime(12, 0)));
     Main& m = p.startStill("[Resultats]\r\n");
     clickName(m, nameOf('A'));
-    QVERIFY(m.entryUi.InfoM(0).Font().bold);
+    QVERIFY(m.entryPanel.InfoM(0).Font().bold);
     entry::AfficheJournee(m, 3);
     QCOMPARE(m.entryUi.Label1->Tag, QStringLiteral("3"));
     QVERIFY(m.standingsUi.Frame7->Visible());
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(m.entryUi.InfoM(i).ForeColor(), Black);
-        QVERIFY(!m.entryUi.InfoM(i).Font().bold);
+        QCOMPARE(m.entryPanel.InfoM(i).ForeColor(), Black);
+        QVERIFY(!m.entryPanel.InfoM(i).Font().bold);
     }
-    QVERIFY(!m.entryUi.InfoM(10).Visible());
+    QVERIFY(!m.entryPanel.InfoM(10).Visible());
 }
 
 QTEST_MAIN(TstClubMatchesWindow)

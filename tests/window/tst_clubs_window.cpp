@@ -4,7 +4,9 @@
 
 #include "app/Season.h"
 #include "clubs/Blasons.h"
+#include "clubs/ClubsPanel.h"
 #include "clubs/Resume.h"
+#include "entry/EntryPanel.h"
 #include "panel/Dispatcher.h"
 #include "state/ClubsControls.h"
 #include "state/EntryControls.h"
@@ -45,7 +47,7 @@ Main& started(TestProgram& p) { return p.start(); }
 // Ticks until the strip stops; the clubs the box showed, in order.
 QStringList runStrip(Main& m) {
     QStringList shown{m.clubsUi.Label11(5).Caption()};
-    for (int n = 0; n < 10000 && m.clubsUi.Timer2->Enabled(); ++n) {
+    for (int n = 0; n < 10000 && m.clubsPanel.Timer2->Enabled(); ++n) {
         clubs::Timer2_Timer(m);
         if (shown.last() != m.clubsUi.Label11(5).Caption()) shown << m.clubsUi.Label11(5).Caption();
     }
@@ -103,10 +105,12 @@ void TstClubsWindow::summaryBox() {
              QStringLiteral("Classement: ") + m.standingsUi.LabClass(r).Caption());
     const QString tip = m.standingsUi.ImEvol(r).ToolTipText();
     QCOMPARE(m.clubsUi.Label11(7).Caption(), tip.isEmpty() ? QString() : " (" + tip + ")");
-    QCOMPARE(m.clubsUi.Image12->Picture().cacheKey(), m.standingsUi.ImEvol(r).Picture().cacheKey());
-    QCOMPARE(m.clubsUi.Image3->Picture().cacheKey(), m.clubsUi.ImBlas(0).Picture().cacheKey());
-    QCOMPARE(m.clubsUi.Image3->Left(), m.clubsUi.Frame3->Width() - m.clubsUi.Image3->Width() -
-                                           (1500 - m.clubsUi.Image3->Width()) / 2);
+    QCOMPARE(m.clubsPanel.Image12->Picture().cacheKey(),
+             m.standingsUi.ImEvol(r).Picture().cacheKey());
+    QCOMPARE(m.clubsPanel.Image3->Picture().cacheKey(), m.clubsUi.ImBlas(0).Picture().cacheKey());
+    QCOMPARE(m.clubsPanel.Image3->Left(), m.clubsPanel.Frame3->Width() -
+                                              m.clubsPanel.Image3->Width() -
+                                              (1500 - m.clubsPanel.Image3->Width()) / 2);
     for (int k : {1, 2, 3, 4, 6}) QVERIFY(m.clubsUi.Label11(k).Visible());
 
     // An arrow's tip shows in brackets.
@@ -147,7 +151,7 @@ void TstClubsWindow::leaderAndRefreshClicks() {
     QTest::mouseClick(&m.clubsUi.Label11(0), Qt::LeftButton);
     QCOMPARE(m.clubsUi.Label11(2).Caption(), QStringLiteral("Matches Gagnés: 0 (Dom:0) (Ext:0)"));
     m.clubsUi.Label11(2).SetCaption(QStringLiteral("?"));
-    QTest::mouseClick(m.clubsUi.Image3, Qt::LeftButton);
+    QTest::mouseClick(m.clubsPanel.Image3, Qt::LeftButton);
     QCOMPARE(m.clubsUi.Label11(2).Caption(), QStringLiteral("Matches Gagnés: 0 (Dom:0) (Ext:0)"));
 }
 
@@ -156,12 +160,12 @@ void TstClubsWindow::crestsPassInStandingsOrder() {
     p.writeResults("[Resultats]\r\n0100=B|||3|0|||P\r\n");
     Main& m = started(p);
     clubs::AfficheBlasons(m);
-    QVERIFY(m.clubsUi.Timer2->Enabled());
-    QCOMPARE(m.clubsUi.Frame9->Left(), 3000);
-    QVERIFY(!m.standingsUi.Frame12->Visible() || m.clubsUi.Frame10->Visible());
+    QVERIFY(m.clubsPanel.Timer2->Enabled());
+    QCOMPARE(m.clubsPanel.Frame9->Left(), 3000);
+    QVERIFY(!m.standingsUi.Frame12->Visible() || m.clubsPanel.Frame10->Visible());
     QCOMPARE(runStrip(m), rows(m));
-    QVERIFY(!m.clubsUi.Timer2->Enabled());
-    QVERIFY(!m.clubsUi.Frame10->Visible());
+    QVERIFY(!m.clubsPanel.Timer2->Enabled());
+    QVERIFY(!m.clubsPanel.Frame10->Visible());
     QVERIFY(m.standingsUi.Frame12->Visible());
 }
 
@@ -170,18 +174,18 @@ void TstClubsWindow::hoverPausesAndBackgroundResumes() {
     Main& m = started(p);
     clubs::AfficheBlasons(m);
     for (int n = 0; n < 10; ++n) clubs::Timer2_Timer(m);
-    const int left = m.clubsUi.Frame9->Left();
+    const int left = m.clubsPanel.Frame9->Left();
     Q_EMIT m.clubsUi.ImBlas(4).mouseMoved(0, 0, 75, 75);  // the crest may lie outside the window
     QCOMPARE(m.clubsUi.Label11(5).Caption(), m.saison.NomEQU[4]);
     // From here the strip keeps its own pace: paused, the crests stay where
     // they are while time passes.
-    m.clubsUi.Timer2->SetInterval(15);
+    m.clubsPanel.Timer2->SetInterval(15);
     QTest::qWait(200);
-    QCOMPARE(m.clubsUi.Frame9->Left(), left);
+    QCOMPARE(m.clubsPanel.Frame9->Left(), left);
     QCOMPARE(m.clubsUi.Label11(5).Caption(), m.saison.NomEQU[4]);
 
     Q_EMIT m.mouseMoved(0, 0, 100, 100);  // the window's background: they move on
-    QTRY_VERIFY(m.clubsUi.Frame9->Left() < left);
+    QTRY_VERIFY(m.clubsPanel.Frame9->Left() < left);
 }
 
 void TstClubsWindow::commandEndsARunningStripOnly() {
@@ -190,38 +194,38 @@ void TstClubsWindow::commandEndsARunningStripOnly() {
     clubs::AfficheBlasons(m);
     clubs::Timer2_Timer(m);
     panel::BtN_Click(m, 7);  // any label-button
-    QCOMPARE(m.clubsUi.Frame9->Left(), -30000);
-    QVERIFY(m.clubsUi.Frame10->Visible());
+    QCOMPARE(m.clubsPanel.Frame9->Left(), -30000);
+    QVERIFY(m.clubsPanel.Frame10->Visible());
     clubs::Timer2_Timer(m);
-    QVERIFY(!m.clubsUi.Timer2->Enabled());
-    QVERIFY(!m.clubsUi.Frame10->Visible());
+    QVERIFY(!m.clubsPanel.Timer2->Enabled());
+    QVERIFY(!m.clubsPanel.Frame10->Visible());
     QVERIFY(m.standingsUi.Frame12->Visible());
 
     // Paused, it stays in view.
     clubs::AfficheBlasons(m);
-    m.clubsUi.Frame10->SetVisible(true);
+    m.clubsPanel.Frame10->SetVisible(true);
     clubs::ImBlas_MouseMove(m, 2);
-    const int left = m.clubsUi.Frame9->Left();
+    const int left = m.clubsPanel.Frame9->Left();
     panel::BtN_Click(m, 7);
-    QVERIFY(!m.clubsUi.Timer2->Enabled());
-    QCOMPARE(m.clubsUi.Frame9->Left(), left);
-    QVERIFY(m.clubsUi.Frame10->Visible());
+    QVERIFY(!m.clubsPanel.Timer2->Enabled());
+    QCOMPARE(m.clubsPanel.Frame9->Left(), left);
+    QVERIFY(m.clubsPanel.Frame10->Visible());
 }
 
 void TstClubsWindow::entryGridHovers() {
     TestProgram p;
     Main& m = started(p);
     clubs::AfficheBlasons(m);
-    QTest::mouseMove(&m.entryUi.R1(0), QPoint(3, 3));
+    QTest::mouseMove(&m.entryPanel.R1(0), QPoint(3, 3));
     QCOMPARE(m.clubsUi.Label11(5).Caption(), m.entryUi.T1(0).Text());
-    QCOMPARE(m.clubsUi.Frame9->Left(), 3000);  // a score box leaves the strip running
-    QTest::mouseMove(&m.entryUi.R2(0), QPoint(3, 3));
+    QCOMPARE(m.clubsPanel.Frame9->Left(), 3000);  // a score box leaves the strip running
+    QTest::mouseMove(&m.entryPanel.R2(0), QPoint(3, 3));
     QCOMPARE(m.clubsUi.Label11(5).Caption(), m.entryUi.T2(0).Text());
-    QCOMPARE(m.clubsUi.Frame9->Left(), 3000);
+    QCOMPARE(m.clubsPanel.Frame9->Left(), 3000);
 
     QTest::mouseMove(&m.entryUi.T1(1), QPoint(3, 3));
     QCOMPARE(m.clubsUi.Label11(5).Caption(), m.entryUi.T1(1).Text());
-    QCOMPARE(m.clubsUi.Frame9->Left(), -30000);  // a club name ends it
+    QCOMPARE(m.clubsPanel.Frame9->Left(), -30000);  // a club name ends it
 }
 
 void TstClubsWindow::restartFollowsTheRows() {
@@ -232,7 +236,7 @@ void TstClubsWindow::restartFollowsTheRows() {
     QTest::mouseClick(&m.panelUi.BtN(5), Qt::LeftButton);  // "Fair Play" reorders the rows
     const QStringList order = rows(m);
     QTest::mouseClick(m.panelUi.LabMaj, Qt::LeftButton);
-    QVERIFY(m.clubsUi.Frame10->Visible());
+    QVERIFY(m.clubsPanel.Frame10->Visible());
     QVERIFY(!m.standingsUi.Frame12->Visible());
     // Each crest 200 twips after the one before; the strip ends 10 twips
     // after the last.
@@ -243,7 +247,7 @@ void TstClubsWindow::restartFollowsTheRows() {
         QCOMPARE(m.clubsUi.ImBlas(now).Left(), before.Left() + before.Width() + 200);
     }
     const forms::Image& last = m.clubsUi.ImBlas(m.saison.IndexEquipe(order[19]));
-    QCOMPARE(m.clubsUi.Frame9->Width(), last.Left() + last.Width() + 10);
+    QCOMPARE(m.clubsPanel.Frame9->Width(), last.Left() + last.Width() + 10);
     QCOMPARE(runStrip(m), order);
 }
 
@@ -253,11 +257,11 @@ void TstClubsWindow::dotsHiddenByACommandStayHidden() {
     clubs::AfficheBlasons(m);
     clubs::Timer2_Timer(m);
     // A command ends the strip and hides the dots itself.
-    m.clubsUi.Frame9->SetLeft(-30000);
+    m.clubsPanel.Frame9->SetLeft(-30000);
     clubs::hideFormDots(m);
     clubs::Timer2_Timer(m);
-    QVERIFY(!m.clubsUi.Timer2->Enabled());
-    QVERIFY(!m.clubsUi.Frame10->Visible());
+    QVERIFY(!m.clubsPanel.Timer2->Enabled());
+    QVERIFY(!m.clubsPanel.Frame10->Visible());
     QVERIFY(!m.standingsUi.Frame12->Visible());
 }
 

@@ -8,9 +8,12 @@
 #include <QtTest>
 
 #include "app/Constants.h"
+#include "clubs/ClubsPanel.h"
 #include "entry/Journee.h"
 #include "panel/Dispatcher.h"
 #include "panel/Donateurs.h"
+#include "panel/Panels.h"
+#include "standings/StandingsPanel.h"
 #include "state/ClubsControls.h"
 #include "state/EntryControls.h"
 #include "state/PanelControls.h"
@@ -69,7 +72,7 @@ Main& started(TestProgram& p, const Site* site) {
     p.writeResults("[Resultats]\r\n");
     Main& m = p.start();
     m.panelUi.Timer1->SetInterval(1000 * 1000 * 1000);
-    m.clubsUi.Timer2->SetInterval(1000 * 1000 * 1000);
+    m.clubsPanel.Timer2->SetInterval(1000 * 1000 * 1000);
     return m;
 }
 
@@ -77,7 +80,7 @@ void click(Main& m, int index) { QTest::mouseClick(&m.panelUi.BtN(index), Qt::Le
 
 QStringList listed(Main& m) {
     QStringList entries;
-    for (int k = 0; k < m.panelUi.List5->ListCount(); ++k) entries << m.panelUi.List5->List(k);
+    for (int k = 0; k < m.panels.List5->ListCount(); ++k) entries << m.panels.List5->List(k);
     return entries;
 }
 
@@ -214,7 +217,7 @@ void TstCommunityWindow::unfinishedListLeavesTickerStopped() {
 void TstCommunityWindow::tickerSteps() {
     Opened o("000001Anne\r\n<b class=\"donateur\">Marc</b>\r\n000002Paul $\r\nabc\r\n");
     auto& [site, p, m] = o;
-    QCOMPARE(m.panelUi.Label18->Caption(), QStringLiteral("Donateurs"));  // until the first tick
+    QCOMPARE(m.panels.Label18->Caption(), QStringLiteral("Donateurs"));  // until the first tick
     QVERIFY(m.panelUi.Timer1->Enabled());
     QCOMPARE(m.panelUi.Timer1->Interval(), 1000 * 1000 * 1000);
     struct Step {
@@ -230,9 +233,9 @@ void TstCommunityWindow::tickerSteps() {
     for (const Step& s : steps) {
         m.standingsUi.Frame12->SetVisible(true);
         panel::Timer1_Timer(m);
-        QCOMPARE(m.panelUi.Label18->Caption(), s.caption);
-        QCOMPARE(m.panelUi.Label18->ForeColor(), s.colour);
-        QCOMPARE(m.panelUi.List5->Tag, s.tag);
+        QCOMPARE(m.panels.Label18->Caption(), s.caption);
+        QCOMPARE(m.panels.Label18->ForeColor(), s.colour);
+        QCOMPARE(m.panels.List5->Tag, s.tag);
         QVERIFY(!m.standingsUi.Frame12->Visible());
     }
 }
@@ -241,34 +244,34 @@ void TstCommunityWindow::positionKeptAcrossReloads() {
     Opened o("000001Anne\r\n000002Marc\r\n000003Paul\r\n");
     auto& [site, p, m] = o;
     for (int k = 0; k < 3; ++k) panel::Timer1_Timer(m);
-    QCOMPARE(m.panelUi.List5->Tag, QStringLiteral("0"));
+    QCOMPARE(m.panels.List5->Tag, QStringLiteral("0"));
     panel::Timer1_Timer(m);
     panel::Timer1_Timer(m);
-    QCOMPARE(m.panelUi.List5->Tag, QStringLiteral("2"));
+    QCOMPARE(m.panels.List5->Tag, QStringLiteral("2"));
 
     // Closed, then reloaded with one entry: the position runs on past it.
     click(m, 17);
-    QCOMPARE(m.panelUi.List5->Tag, QStringLiteral("2"));
+    QCOMPARE(m.panels.List5->Tag, QStringLiteral("2"));
     site.publish("000001Zoe\r\n");
     setModified(p.path(kList), kNow.addDays(-1));
     click(m, 16);
     QCOMPARE(listed(m), QStringList{"Zoe"});
     panel::Timer1_Timer(m);
-    QCOMPARE(m.panelUi.Label18->Caption(), QString());
-    QCOMPARE(m.panelUi.Label18->ForeColor(), Blue);
+    QCOMPARE(m.panels.Label18->Caption(), QString());
+    QCOMPARE(m.panels.Label18->ForeColor(), Blue);
     panel::Timer1_Timer(m);
-    QCOMPARE(m.panelUi.Label18->Caption(), QStringLiteral("Zoe"));
+    QCOMPARE(m.panels.Label18->Caption(), QStringLiteral("Zoe"));
 }
 
 void TstCommunityWindow::pauseAndResume() {
     Opened o(kPublished);
     auto& [site, p, m] = o;
     QVERIFY(m.panelUi.Timer1->Enabled());
-    QTest::mouseMove(m.panelUi.Label18, QPoint(5, 5));
+    QTest::mouseMove(m.panels.Label18, QPoint(5, 5));
     QVERIFY(!m.panelUi.Timer1->Enabled());
     QTest::mouseMove(m.panelUi.FraDon, QPoint(5, 5));
     QVERIFY(m.panelUi.Timer1->Enabled());
-    QTest::mouseMove(m.panelUi.Label18, QPoint(8, 8));
+    QTest::mouseMove(m.panels.Label18, QPoint(8, 8));
     QVERIFY(!m.panelUi.Timer1->Enabled());
 }
 
@@ -291,7 +294,7 @@ void TstCommunityWindow::donorsOpenAndCloseGiveFrame7Back() {
     QVERIFY(m.standingsUi.Frame7->Visible());
     m.standingsUi.Frame7->SetVisible(frame7);
     m.standingsUi.Frame12->SetVisible(true);
-    m.standingsUi.Label10(1).SetVisible(true);
+    m.standingsPanel.Label10(1).SetVisible(true);
 
     click(m, 16);
     QVERIFY(m.panelUi.FraDon->Visible());
@@ -299,9 +302,9 @@ void TstCommunityWindow::donorsOpenAndCloseGiveFrame7Back() {
     QVERIFY(!m.standingsUi.Frame7->Visible());
     QVERIFY(!m.standingsUi.Frame12->Visible());
     QCOMPARE(rowLineWidths(m), (QList<int>{3645, 3645}));
-    QVERIFY(!m.standingsUi.Label10(1).Visible());  // the dispatcher went on to its end
+    QVERIFY(!m.standingsPanel.Label10(1).Visible());  // the dispatcher went on to its end
 
-    m.standingsUi.Label10(1).SetVisible(true);
+    m.standingsPanel.Label10(1).SetVisible(true);
     click(m, closing);
     QVERIFY(!m.panelUi.FraDon->Visible());
     QVERIFY(!m.panelUi.Timer1->Enabled());
@@ -311,7 +314,7 @@ void TstCommunityWindow::donorsOpenAndCloseGiveFrame7Back() {
     // Its Fermer shows the form dots and goes on; the second click hides them
     // and stops.
     QCOMPARE(m.standingsUi.Frame12->Visible(), closing == 17);
-    QCOMPARE(m.standingsUi.Label10(1).Visible(), closing == 16);
+    QCOMPARE(m.standingsPanel.Label10(1).Visible(), closing == 16);
 }
 
 void TstCommunityWindow::aboutOverDonors() {
@@ -319,12 +322,12 @@ void TstCommunityWindow::aboutOverDonors() {
     auto& [site, p, m] = o;
     QVERIFY(m.panelUi.Timer1->Enabled());
     click(m, 6);
-    QVERIFY(m.panelUi.FraAP->Visible());
+    QVERIFY(m.panels.FraAP->Visible());
     QVERIFY(!m.panelUi.FraDon->Visible());
     QVERIFY(!m.panelUi.Timer1->Enabled());
     QVERIFY(!m.standingsUi.Frame7->Visible());
     click(m, 26);
-    QVERIFY(!m.panelUi.FraAP->Visible());
+    QVERIFY(!m.panels.FraAP->Visible());
     QVERIFY(m.standingsUi.Frame12->Visible());
     QVERIFY(!m.standingsUi.Frame7->Visible());
     QCOMPARE(rowLineWidths(m), (QList<int>{3645, 3645}));
@@ -339,8 +342,8 @@ void TstCommunityWindow::aboutOpensAndCloses() {
     QVERIFY(m.standingsUi.Frame7->Visible());
     m.standingsUi.Frame12->SetVisible(true);
     click(m, 6);
-    QVERIFY(m.panelUi.FraAP->Visible());
-    QCOMPARE(m.panelUi.Label24(6).Caption(), QStringLiteral("Version: 1.2.0"));
+    QVERIFY(m.panels.FraAP->Visible());
+    QCOMPARE(m.panels.Label24(6).Caption(), QStringLiteral("Version: 1.2.0"));
     QVERIFY(!m.standingsUi.Frame12->Visible());
     QCOMPARE(rowLineWidths(m), (QList<int>{3645, 3645}));
     QVERIFY(m.standingsUi.Frame7->Visible());
@@ -348,24 +351,24 @@ void TstCommunityWindow::aboutOpensAndCloses() {
     if (!out.isEmpty()) m.grab().save(out + QStringLiteral("about.png"));
 
     // A second click closes it and stops: the row lines keep their width.
-    m.standingsUi.Label10(1).SetVisible(true);
+    m.standingsPanel.Label10(1).SetVisible(true);
     click(m, 6);
-    QVERIFY(!m.panelUi.FraAP->Visible());
+    QVERIFY(!m.panels.FraAP->Visible());
     QVERIFY(m.standingsUi.Frame12->Visible());
-    QVERIFY(m.standingsUi.Label10(1).Visible());
+    QVERIFY(m.standingsPanel.Label10(1).Visible());
     QCOMPARE(rowLineWidths(m), (QList<int>{3645, 3645}));
 
     // Its Fermer gives the row lines the width of the tables shown.
     click(m, 6);
     click(m, 26);
-    QVERIFY(!m.panelUi.FraAP->Visible());
+    QVERIFY(!m.panels.FraAP->Visible());
     QVERIFY(m.standingsUi.Frame12->Visible());
     QCOMPARE(rowLineWidths(m), (QList<int>{8975, 8975}));
 
     // Any other command hides it, without showing the form dots.
     click(m, 6);
     click(m, 7);
-    QVERIFY(!m.panelUi.FraAP->Visible());
+    QVERIFY(!m.panels.FraAP->Visible());
     QVERIFY(!m.standingsUi.Frame12->Visible());
 }
 
@@ -376,13 +379,13 @@ void TstCommunityWindow::pages() {
     Main& m = started(p, &site);
     const QString server = site.server.url(QString());
     click(m, 16);
-    QTest::mouseClick(&m.panelUi.Image18(0), Qt::LeftButton);
+    QTest::mouseClick(&m.panels.Image18(0), Qt::LeftButton);
     QCOMPARE(p.shell.opened, QStringList{server + QStringLiteral("Vexlo2024/donation.php")});
 
     click(m, 6);
-    for (int k : {0, 1, 2, 4, 6}) QTest::mouseClick(&m.panelUi.Label24(k), Qt::LeftButton);
+    for (int k : {0, 1, 2, 4, 6}) QTest::mouseClick(&m.panels.Label24(k), Qt::LeftButton);
     QCOMPARE(p.shell.opened.size(), 1);
-    QTest::mouseClick(&m.panelUi.Label24(5), Qt::LeftButton);
+    QTest::mouseClick(&m.panels.Label24(5), Qt::LeftButton);
     QCOMPARE(p.shell.opened.size(), 2);
     QCOMPARE(p.shell.opened[1],
              server + QStringLiteral("contacter.php?sub="
@@ -404,31 +407,31 @@ void TstCommunityWindow::configurationFillsOnce() {
     QCOMPARE(m.EqPref, QStringLiteral("FC Kerbaluc"));
     const int club = m.saison.IndexEquipe(m.EqPref);
     QVERIFY(club < 20);
-    QVERIFY(m.panelUi.Image9->Picture().isNull());
+    QVERIFY(m.panels.Image9->Picture().isNull());
 
     click(m, 27);
-    QVERIFY(m.panelUi.FraCon->Visible());
-    QCOMPARE(m.panelUi.LabEQPref->Tag, QString());
-    QCOMPARE(m.panelUi.List6->ListCount(), 21);
-    QCOMPARE(m.panelUi.List6->List(0), QStringLiteral("Aucune"));
-    for (int k = 0; k < 20; ++k) QCOMPARE(m.panelUi.List6->List(k + 1), m.saison.NomEQU[size_t(k)]);
-    QCOMPARE(m.panelUi.Image9->Picture().cacheKey(), m.clubsUi.ImBlas(club).Picture().cacheKey());
+    QVERIFY(m.panels.FraCon->Visible());
+    QCOMPARE(m.panels.LabEQPref->Tag, QString());
+    QCOMPARE(m.panels.List6->ListCount(), 21);
+    QCOMPARE(m.panels.List6->List(0), QStringLiteral("Aucune"));
+    for (int k = 0; k < 20; ++k) QCOMPARE(m.panels.List6->List(k + 1), m.saison.NomEQU[size_t(k)]);
+    QCOMPARE(m.panels.Image9->Picture().cacheKey(), m.clubsUi.ImBlas(club).Picture().cacheKey());
     const QString out = qEnvironmentVariable("COMMUNITY_PNG");
     if (!out.isEmpty()) m.grab().save(out + QStringLiteral("configuration.png"));
 
     // Closed by its button, opened again: the list and the crest stay as they are.
     click(m, 27);
-    QVERIFY(!m.panelUi.FraCon->Visible());
-    m.panelUi.Image9->SetPicture(QPixmap());
-    m.panelUi.List6->SetList(3, QStringLiteral("changé"));
+    QVERIFY(!m.panels.FraCon->Visible());
+    m.panels.Image9->SetPicture(QPixmap());
+    m.panels.List6->SetList(3, QStringLiteral("changé"));
     click(m, 27);
-    QVERIFY(m.panelUi.FraCon->Visible());
-    QCOMPARE(m.panelUi.List6->ListCount(), 21);
-    QCOMPARE(m.panelUi.List6->List(3), QStringLiteral("changé"));
-    QVERIFY(m.panelUi.Image9->Picture().isNull());
+    QVERIFY(m.panels.FraCon->Visible());
+    QCOMPARE(m.panels.List6->ListCount(), 21);
+    QCOMPARE(m.panels.List6->List(3), QStringLiteral("changé"));
+    QVERIFY(m.panels.Image9->Picture().isNull());
     // Any other command hides it.
     click(m, 7);
-    QVERIFY(!m.panelUi.FraCon->Visible());
+    QVERIFY(!m.panels.FraCon->Visible());
 }
 
 void TstCommunityWindow::configurationCloseChoosesTheDayAgain_data() {
@@ -450,11 +453,11 @@ void TstCommunityWindow::configurationCloseChoosesTheDayAgain() {
     QVERIFY(!current.isEmpty());
     const int other = current == QLatin1String("5") ? 6 : 5;
     click(m, 27);
-    if (choose) m.panelUi.List6->SetListIndex(4);
+    if (choose) m.panels.List6->SetListIndex(4);
     entry::AfficheJournee(m, other);
     QCOMPARE(m.entryUi.Label1->Tag, QString::number(other));
     click(m, closing);
-    QVERIFY(!m.panelUi.FraCon->Visible());
+    QVERIFY(!m.panels.FraCon->Visible());
     QCOMPARE(m.entryUi.Label1->Tag, shownAgain ? current : QString::number(other));
 }
 

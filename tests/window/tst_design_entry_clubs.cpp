@@ -5,6 +5,8 @@
 #include <QtTest>
 
 #include "app/Pictures.h"
+#include "clubs/ClubsPanel.h"
+#include "entry/EntryPanel.h"
 #include "state/ClubsControls.h"
 #include "state/EntryControls.h"
 #include "support/TestProgram.h"
@@ -18,60 +20,52 @@ forms::Control* find(Main& m, const QString& name) {
     const QString base = match.hasMatch() ? match.captured(1) : name;
     const int k = match.hasMatch() ? match.captured(2).toInt() : 0;
     const std::map<QString, forms::Control*> singles = {
-        {"Label1", m.entryUi.Label1},
-        {"Frame1", m.entryUi.Frame1},
-        {"Frame2", m.entryUi.Frame2},
-        {"Label25", m.entryUi.Label25},
-        {"Label26", m.entryUi.Label26},
-        {"Label3", m.entryUi.Label3},
-        {"Check1", m.entryUi.Check1},
-        {"List1", m.entryUi.List1},
-        {"Frame3", m.clubsUi.Frame3},
-        {"Image2", m.clubsUi.Image2},
-        {"Image3", m.clubsUi.Image3},
-        {"Image12", m.clubsUi.Image12},
-        {"Frame10", m.clubsUi.Frame10},
-        {"Frame9", m.clubsUi.Frame9},
-        {"FraPlanning", m.clubsUi.FraPlanning},
-        {"Image13", m.clubsUi.Image13},
-        {"List9", m.clubsUi.List9},
+        {"Label1", m.entryUi.Label1},           {"Frame1", m.entryPanel.Frame1},
+        {"Frame2", m.entryUi.Frame2},           {"Label25", m.entryUi.Label25},
+        {"Label26", m.entryUi.Label26},         {"Label3", m.entryPanel.Label3},
+        {"Check1", m.entryPanel.Check1},        {"List1", m.entryPanel.List1},
+        {"Frame3", m.clubsPanel.Frame3},        {"Image2", m.clubsUi.Image2},
+        {"Image3", m.clubsPanel.Image3},        {"Image12", m.clubsPanel.Image12},
+        {"Frame10", m.clubsPanel.Frame10},      {"Frame9", m.clubsPanel.Frame9},
+        {"FraPlanning", m.clubsUi.FraPlanning}, {"Image13", m.clubsPanel.Image13},
+        {"List9", m.clubsPanel.List9},
     };
     if (!match.hasMatch()) {
         auto it = singles.find(base);
         return it == singles.end() ? nullptr : it->second;
     }
     const std::map<QString, std::function<forms::Control*()>> arrays = {
-        {"Nm", [&] { return m.entryUi.Nm.at(k); }},
-        {"InfoM", [&] { return m.entryUi.InfoM.at(k); }},
+        {"Nm", [&] { return m.entryPanel.Nm.at(k); }},
+        {"InfoM", [&] { return m.entryPanel.InfoM.at(k); }},
         {"T1", [&] { return m.entryUi.T1.at(k); }},
-        {"R1", [&] { return m.entryUi.R1.at(k); }},
+        {"R1", [&] { return m.entryPanel.R1.at(k); }},
         {"T2", [&] { return m.entryUi.T2.at(k); }},
-        {"R2", [&] { return m.entryUi.R2.at(k); }},
-        {"CR1", [&] { return m.entryUi.CR1.at(k); }},
-        {"CR2", [&] { return m.entryUi.CR2.at(k); }},
-        {"CJ1", [&] { return m.entryUi.CJ1.at(k); }},
-        {"CJ2", [&] { return m.entryUi.CJ2.at(k); }},
+        {"R2", [&] { return m.entryPanel.R2.at(k); }},
+        {"CR1", [&] { return m.entryPanel.CR1.at(k); }},
+        {"CR2", [&] { return m.entryPanel.CR2.at(k); }},
+        {"CJ1", [&] { return m.entryPanel.CJ1.at(k); }},
+        {"CJ2", [&] { return m.entryPanel.CJ2.at(k); }},
         {"Label27", [&] { return m.entryUi.Label27.at(k); }},
-        {"LabMois", [&] { return m.entryUi.LabMois.at(k); }},
-        {"Label2", [&] { return m.entryUi.Label2.at(k); }},
+        {"LabMois", [&] { return m.entryPanel.LabMois.at(k); }},
+        {"Label2", [&] { return m.entryPanel.Label2.at(k); }},
         {"Label11", [&] { return m.clubsUi.Label11.at(k); }},
         {"ImBlas", [&] { return m.clubsUi.ImBlas.at(k); }},
-        {"Label29", [&] { return m.clubsUi.Label29.at(k); }},
-        {"Pic", [&] { return m.clubsUi.Pic.at(k); }},
-        {"LabVic", [&] { return m.clubsUi.LabVic.at(k); }},
-        {"LabNUL", [&] { return m.clubsUi.LabNUL.at(k); }},
-        {"LabDEF", [&] { return m.clubsUi.LabDEF.at(k); }},
-        {"ShaRes", [&] { return m.clubsUi.ShaRes.at(k); }},
-        {"T1P", [&] { return m.clubsUi.T1P.at(k); }},
-        {"CR1P", [&] { return m.clubsUi.CR1P.at(k); }},
-        {"CJ1P", [&] { return m.clubsUi.CJ1P.at(k); }},
-        {"NmP", [&] { return m.clubsUi.NmP.at(k); }},
-        {"R1P", [&] { return m.clubsUi.R1P.at(k); }},
-        {"R2P", [&] { return m.clubsUi.R2P.at(k); }},
-        {"T2P", [&] { return m.clubsUi.T2P.at(k); }},
-        {"CJ2P", [&] { return m.clubsUi.CJ2P.at(k); }},
-        {"CR2P", [&] { return m.clubsUi.CR2P.at(k); }},
-        {"InfoMP", [&] { return m.clubsUi.InfoMP.at(k); }},
+        {"Label29", [&] { return m.clubsPanel.Label29.at(k); }},
+        {"Pic", [&] { return m.clubsPanel.Pic.at(k); }},
+        {"LabVic", [&] { return m.clubsPanel.LabVic.at(k); }},
+        {"LabNUL", [&] { return m.clubsPanel.LabNUL.at(k); }},
+        {"LabDEF", [&] { return m.clubsPanel.LabDEF.at(k); }},
+        {"ShaRes", [&] { return m.clubsPanel.ShaRes.at(k); }},
+        {"T1P", [&] { return m.clubsPanel.T1P.at(k); }},
+        {"CR1P", [&] { return m.clubsPanel.CR1P.at(k); }},
+        {"CJ1P", [&] { return m.clubsPanel.CJ1P.at(k); }},
+        {"NmP", [&] { return m.clubsPanel.NmP.at(k); }},
+        {"R1P", [&] { return m.clubsPanel.R1P.at(k); }},
+        {"R2P", [&] { return m.clubsPanel.R2P.at(k); }},
+        {"T2P", [&] { return m.clubsPanel.T2P.at(k); }},
+        {"CJ2P", [&] { return m.clubsPanel.CJ2P.at(k); }},
+        {"CR2P", [&] { return m.clubsPanel.CR2P.at(k); }},
+        {"InfoMP", [&] { return m.clubsPanel.InfoMP.at(k); }},
     };
     auto it = arrays.find(base);
     return it == arrays.end() ? nullptr : it->second();
@@ -220,64 +214,64 @@ void TstDesignEntryClubs::controls() {
 
 void TstDesignEntryClubs::entryRowStacking() {
     // Children are painted in stacking order: later ones lie above.
-    const QObjectList order = m_->entryUi.Frame1->children();
+    const QObjectList order = m_->entryPanel.Frame1->children();
     auto pos = [&](forms::Control* c) { return order.indexOf(c->widget()); };
-    QVERIFY(pos(m_->entryUi.CR1.at(0)) > pos(m_->entryUi.T1.at(0)));
-    QVERIFY(pos(m_->entryUi.CJ1.at(0)) > pos(m_->entryUi.CR1.at(0)));
-    QVERIFY(pos(m_->entryUi.CJ2.at(0)) > pos(m_->entryUi.CR2.at(0)));
-    QVERIFY(pos(m_->entryUi.CR2.at(0)) > pos(m_->entryUi.T2.at(0)));
-    QVERIFY(pos(m_->entryUi.R1.at(0)) > pos(m_->entryUi.T1.at(0)));
-    QVERIFY(pos(m_->entryUi.R2.at(0)) > pos(m_->entryUi.T2.at(0)));
+    QVERIFY(pos(m_->entryPanel.CR1.at(0)) > pos(m_->entryUi.T1.at(0)));
+    QVERIFY(pos(m_->entryPanel.CJ1.at(0)) > pos(m_->entryPanel.CR1.at(0)));
+    QVERIFY(pos(m_->entryPanel.CJ2.at(0)) > pos(m_->entryPanel.CR2.at(0)));
+    QVERIFY(pos(m_->entryPanel.CR2.at(0)) > pos(m_->entryUi.T2.at(0)));
+    QVERIFY(pos(m_->entryPanel.R1.at(0)) > pos(m_->entryUi.T1.at(0)));
+    QVERIFY(pos(m_->entryPanel.R2.at(0)) > pos(m_->entryUi.T2.at(0)));
 
     const QObjectList sheet = m_->clubsUi.FraPlanning->children();
     auto at = [&](forms::Control* c) { return sheet.indexOf(c->widget()); };
-    QVERIFY(at(m_->clubsUi.CR1P.at(0)) > at(m_->clubsUi.T1P.at(0)));
-    QVERIFY(at(m_->clubsUi.CJ2P.at(0)) > at(m_->clubsUi.T2P.at(0)));
+    QVERIFY(at(m_->clubsPanel.CR1P.at(0)) > at(m_->clubsPanel.T1P.at(0)));
+    QVERIFY(at(m_->clubsPanel.CJ2P.at(0)) > at(m_->clubsPanel.T2P.at(0)));
 }
 
 void TstDesignEntryClubs::entryBoxesAndHeads() {
     QVERIFY(m_->entryUi.T1(0).Locked());
     QVERIFY(m_->entryUi.T2(0).Locked());
-    QVERIFY(!m_->entryUi.R1(0).Locked());
-    QVERIFY(!m_->entryUi.CJ1(0).Locked());
+    QVERIFY(!m_->entryPanel.R1(0).Locked());
+    QVERIFY(!m_->entryPanel.CJ1(0).Locked());
     QCOMPARE(m_->entryUi.T1(0).Alignment(), forms::Align::Right);
     QCOMPARE(m_->entryUi.T2(0).Alignment(), forms::Align::Left);
-    QCOMPARE(m_->entryUi.R2(0).Alignment(), forms::Align::Center);
-    QCOMPARE(m_->entryUi.CR2(0).Alignment(), forms::Align::Center);
-    QCOMPARE(m_->entryUi.InfoM(0).Font().size, 9.75);
-    QVERIFY(m_->entryUi.InfoM(0).Font().italic);
+    QCOMPARE(m_->entryPanel.R2(0).Alignment(), forms::Align::Center);
+    QCOMPARE(m_->entryPanel.CR2(0).Alignment(), forms::Align::Center);
+    QCOMPARE(m_->entryPanel.InfoM(0).Font().size, 9.75);
+    QVERIFY(m_->entryPanel.InfoM(0).Font().italic);
     QVERIFY(m_->entryUi.Label1->Font().bold);
     QCOMPARE(m_->entryUi.Label1->Alignment(), forms::Align::Center);
     QCOMPARE(m_->entryUi.Label27(0).Caption(), QStringLiteral("Domicile"));
     QCOMPARE(m_->entryUi.Label27(0).Left(), 15);
     QVERIFY(!m_->entryUi.Label27(0).Visible());
-    QVERIFY(!m_->entryUi.List1->Visible());
-    QCOMPARE(m_->entryUi.Check1->Caption(), QStringLiteral("Verrouillé"));
-    QCOMPARE(m_->entryUi.Check1->Value(), 0);
-    QVERIFY(!m_->entryUi.Check1->Visible());
-    QCOMPARE(m_->entryUi.Check1->Left(), 3270);
-    QCOMPARE(m_->entryUi.Check1->Top(), 2235);
-    QVERIFY(m_->entryUi.Label2(3).Font().bold);
-    QCOMPARE(m_->entryUi.Label2(3).frameShape(), QFrame::Box);
-    QCOMPARE(m_->entryUi.Label2(3).Top(), 1440);
+    QVERIFY(!m_->entryPanel.List1->Visible());
+    QCOMPARE(m_->entryPanel.Check1->Caption(), QStringLiteral("Verrouillé"));
+    QCOMPARE(m_->entryPanel.Check1->Value(), 0);
+    QVERIFY(!m_->entryPanel.Check1->Visible());
+    QCOMPARE(m_->entryPanel.Check1->Left(), 3270);
+    QCOMPARE(m_->entryPanel.Check1->Top(), 2235);
+    QVERIFY(m_->entryPanel.Label2(3).Font().bold);
+    QCOMPARE(m_->entryPanel.Label2(3).frameShape(), QFrame::Box);
+    QCOMPARE(m_->entryPanel.Label2(3).Top(), 1440);
 }
 
 void TstDesignEntryClubs::runTimeElementsNotDesigned() {
     // The start-up and the first opening of the sheet make these.
     QCOMPARE(m_->entryUi.T1.Count(), 1);
-    QCOMPARE(m_->entryUi.CJ2.Count(), 1);
-    QCOMPARE(m_->entryUi.LabMois.Count(), 1);
-    QCOMPARE(m_->clubsUi.T2P.Count(), 1);
-    QCOMPARE(m_->clubsUi.ShaRes.Count(), 1);
-    QCOMPARE(m_->entryUi.Label2.Count(), 6);
-    QCOMPARE(m_->clubsUi.Pic.Count(), 5);
+    QCOMPARE(m_->entryPanel.CJ2.Count(), 1);
+    QCOMPARE(m_->entryPanel.LabMois.Count(), 1);
+    QCOMPARE(m_->clubsPanel.T2P.Count(), 1);
+    QCOMPARE(m_->clubsPanel.ShaRes.Count(), 1);
+    QCOMPARE(m_->entryPanel.Label2.Count(), 6);
+    QCOMPARE(m_->clubsPanel.Pic.Count(), 5);
     QCOMPARE(m_->clubsUi.ImBlas.Count(), 20);
-    QCOMPARE(m_->clubsUi.List9->ListCount(), 0);
+    QCOMPARE(m_->clubsPanel.List9->ListCount(), 0);
     // A run-time copy keeps the design of element 0.
-    forms::TextBox& copy = m_->entryUi.CJ1.Load(5);
+    forms::TextBox& copy = m_->entryPanel.CJ1.Load(5);
     QCOMPARE(copy.BackColor(), forms::Bgr(0x00FFFF));
     QCOMPARE(copy.Alignment(), forms::Align::Center);
-    QCOMPARE(copy.widget()->parentWidget(), m_->entryUi.Frame1);
+    QCOMPARE(copy.widget()->parentWidget(), m_->entryPanel.Frame1);
 }
 
 void TstDesignEntryClubs::summaryLabelsFitTheirText() {
@@ -302,15 +296,15 @@ void TstDesignEntryClubs::summaryLabelsFitTheirText() {
 }
 
 void TstDesignEntryClubs::crestStrip() {
-    QVERIFY(m_->clubsUi.Timer2);
-    QCOMPARE(m_->clubsUi.Timer2->Interval(), 15);
-    QVERIFY(!m_->clubsUi.Timer2->Enabled());
-    QCOMPARE(m_->clubsUi.Frame9->widget()->parentWidget(), m_->clubsUi.Frame10);
-    QCOMPARE(m_->clubsUi.Frame9->Height(), 1500);
-    QCOMPARE(m_->clubsUi.Frame9->BackColor(), forms::colors::White);
+    QVERIFY(m_->clubsPanel.Timer2);
+    QCOMPARE(m_->clubsPanel.Timer2->Interval(), 15);
+    QVERIFY(!m_->clubsPanel.Timer2->Enabled());
+    QCOMPARE(m_->clubsPanel.Frame9->widget()->parentWidget(), m_->clubsPanel.Frame10);
+    QCOMPARE(m_->clubsPanel.Frame9->Height(), 1500);
+    QCOMPARE(m_->clubsPanel.Frame9->BackColor(), forms::colors::White);
     for (int k = 0; k < 20; ++k) {
         const forms::Image& crest = m_->clubsUi.ImBlas(k);
-        QCOMPARE(crest.widget()->parentWidget(), m_->clubsUi.Frame9);
+        QCOMPARE(crest.widget()->parentWidget(), m_->clubsPanel.Frame9);
         QVERIFY2(!crest.Picture().isNull(), qPrintable(QString::number(k)));
         // Crests of every height sit within the strip's height.
         QVERIFY(crest.Top() >= -15 && crest.Top() <= 420);
@@ -343,16 +337,16 @@ void TstDesignEntryClubs::panelsShownInTurn() {
     };
     m_->show();
     const QImage plain = m_->grab().toImage();
-    QCOMPARE(colourAt(plain, m_->entryUi.LabMois.at(0), 2, 2), forms::Bgr(0x311B09));
-    QCOMPARE(colourAt(plain, m_->entryUi.CJ1.at(0), 3, 9), forms::Bgr(0x00FFFF));
-    QCOMPARE(colourAt(plain, m_->entryUi.CR2.at(0), 8, 9), forms::Bgr(0x0000FF));
+    QCOMPARE(colourAt(plain, m_->entryPanel.LabMois.at(0), 2, 2), forms::Bgr(0x311B09));
+    QCOMPARE(colourAt(plain, m_->entryPanel.CJ1.at(0), 3, 9), forms::Bgr(0x00FFFF));
+    QCOMPARE(colourAt(plain, m_->entryPanel.CR2.at(0), 8, 9), forms::Bgr(0x0000FF));
 
     // The sheet lies over the whole window once brought to the front.
     m_->clubsUi.FraPlanning->SetVisible(true);
     m_->clubsUi.FraPlanning->ZOrder();
     const QImage sheet = m_->grab().toImage();
-    QCOMPARE(colourAt(sheet, m_->clubsUi.Label29.at(5), 5, 5), forms::Bgr(0xC0C0FF));
-    QCOMPARE(colourAt(sheet, m_->clubsUi.Label29.at(6), 5, 5), forms::Bgr(0xC0FFFF));
+    QCOMPARE(colourAt(sheet, m_->clubsPanel.Label29.at(5), 5, 5), forms::Bgr(0xC0C0FF));
+    QCOMPARE(colourAt(sheet, m_->clubsPanel.Label29.at(6), 5, 5), forms::Bgr(0xC0FFFF));
     QCOMPARE(colourAt(sheet, m_->clubsUi.FraPlanning, 10300 / 15, 500 / 15), forms::colors::White);
 
     const QString out = qEnvironmentVariable("DESIGN_PNG_DIR");

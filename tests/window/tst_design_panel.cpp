@@ -6,8 +6,12 @@
 #include <QtTest>
 #include <map>
 
+#include "app/AppPanel.h"
 #include "app/Pictures.h"
 #include "app/Splach.h"
+#include "clubs/ClubsPanel.h"
+#include "entry/EntryPanel.h"
+#include "panel/Panels.h"
 #include "state/AppControls.h"
 #include "state/ClubsControls.h"
 #include "state/EntryControls.h"
@@ -20,53 +24,53 @@ namespace {
 forms::Control* controlNamed(Main& m, const QString& name) {
     const std::map<QString, forms::Control*> controls = {
         {"Label8", m.appUi.Label8},
-        {"Image6", m.appUi.Image6},
+        {"Image6", m.appPanel.Image6},
         {"Frame5", m.panelUi.Frame5},
-        {"Shape1", m.panelUi.Shape1},
-        {"Label14", m.panelUi.Label14},
+        {"Shape1", m.panels.Shape1},
+        {"Label14", m.panels.Label14},
         {"LabMaj", m.panelUi.LabMaj},
-        {"Frame6", m.panelUi.Frame6},
-        {"Label15(0)", &m.panelUi.Label15(0)},
-        {"Label15(1)", &m.panelUi.Label15(1)},
-        {"Label15(2)", &m.panelUi.Label15(2)},
+        {"Frame6", m.panels.Frame6},
+        {"Label15(0)", &m.panels.Label15(0)},
+        {"Label15(1)", &m.panels.Label15(1)},
+        {"Label15(2)", &m.panels.Label15(2)},
         {"Label21", m.panelUi.Label21},
-        {"Text1", m.panelUi.Text1},
-        {"List7", m.panelUi.List7},
-        {"Combo1", m.panelUi.Combo1},
-        {"Text3(1)", &m.panelUi.Text3(1)},
+        {"Text1", m.panels.Text1},
+        {"List7", m.panels.List7},
+        {"Combo1", m.panels.Combo1},
+        {"Text3(1)", &m.panels.Text3(1)},
         {"MDP", m.panelUi.MDP},
-        {"Pseudo", m.panelUi.Pseudo},
-        {"Label17(0)", &m.panelUi.Label17(0)},
-        {"Label17(2)", &m.panelUi.Label17(2)},
-        {"Shape2", m.panelUi.Shape2},
-        {"Text2", m.panelUi.Text2},
-        {"Label16", m.panelUi.Label16},
-        {"List8", m.panelUi.List8},
+        {"Pseudo", m.panels.Pseudo},
+        {"Label17(0)", &m.panels.Label17(0)},
+        {"Label17(2)", &m.panels.Label17(2)},
+        {"Shape2", m.panels.Shape2},
+        {"Text2", m.panels.Text2},
+        {"Label16", m.panels.Label16},
+        {"List8", m.panels.List8},
         {"FraDon", m.panelUi.FraDon},
-        {"Label20(0)", &m.panelUi.Label20(0)},
-        {"Label20(2)", &m.panelUi.Label20(2)},
-        {"Label18", m.panelUi.Label18},
-        {"Shape7(0)", &m.panelUi.Shape7(0)},
-        {"Label22(0)", &m.panelUi.Label22(0)},
-        {"Image18(0)", &m.panelUi.Image18(0)},
-        {"List5", m.panelUi.List5},
-        {"FraAP", m.panelUi.FraAP},
-        {"Label24(0)", &m.panelUi.Label24(0)},
-        {"Label24(2)", &m.panelUi.Label24(2)},
-        {"Label24(5)", &m.panelUi.Label24(5)},
-        {"Label24(6)", &m.panelUi.Label24(6)},
-        {"Image8", m.panelUi.Image8},
-        {"FraCon", m.panelUi.FraCon},
-        {"Check4", m.panelUi.Check4},
-        {"Check5", m.panelUi.Check5},
+        {"Label20(0)", &m.panels.Label20(0)},
+        {"Label20(2)", &m.panels.Label20(2)},
+        {"Label18", m.panels.Label18},
+        {"Shape7(0)", &m.panels.Shape7(0)},
+        {"Label22(0)", &m.panels.Label22(0)},
+        {"Image18(0)", &m.panels.Image18(0)},
+        {"List5", m.panels.List5},
+        {"FraAP", m.panels.FraAP},
+        {"Label24(0)", &m.panels.Label24(0)},
+        {"Label24(2)", &m.panels.Label24(2)},
+        {"Label24(5)", &m.panels.Label24(5)},
+        {"Label24(6)", &m.panels.Label24(6)},
+        {"Image8", m.panels.Image8},
+        {"FraCon", m.panels.FraCon},
+        {"Check4", m.panels.Check4},
+        {"Check5", m.panels.Check5},
         {"Check6", m.panelUi.Check6},
-        {"LabEQPref", m.panelUi.LabEQPref},
-        {"List6", m.panelUi.List6},
-        {"Image9", m.panelUi.Image9},
-        {"Frame1", m.entryUi.Frame1},
+        {"LabEQPref", m.panels.LabEQPref},
+        {"List6", m.panels.List6},
+        {"Image9", m.panels.Image9},
+        {"Frame1", m.entryPanel.Frame1},
         {"Frame2", m.entryUi.Frame2},
         {"Frame7", m.standingsUi.Frame7},
-        {"Frame10", m.clubsUi.Frame10},
+        {"Frame10", m.clubsPanel.Frame10},
     };
     if (name.startsWith(QLatin1String("BtN(")))
         return &m.panelUi.BtN(name.mid(4).chopped(1).toInt());
@@ -384,32 +388,32 @@ void TstDesignPanel::stacking() {
 void TstDesignPanel::handCursors() {
     testing::TestProgram p;
     Main& m = p.window();
-    QVERIFY(hasHandCursor(&m.panelUi.Image18(0)));
-    QVERIFY(hasHandCursor(m.panelUi.Image10));
-    QVERIFY(hasHandCursor(&m.panelUi.Label24(5)));
-    QVERIFY(hasHandCursor(&m.panelUi.Label24(3)));
-    QVERIFY(!hasHandCursor(&m.panelUi.Label24(4)));
+    QVERIFY(hasHandCursor(&m.panels.Image18(0)));
+    QVERIFY(hasHandCursor(m.panels.Image10));
+    QVERIFY(hasHandCursor(&m.panels.Label24(5)));
+    QVERIFY(hasHandCursor(&m.panels.Label24(3)));
+    QVERIFY(!hasHandCursor(&m.panels.Label24(4)));
 }
 
 void TstDesignPanel::passwordAndVersionBoxes() {
     testing::TestProgram p;
     Main& m = p.window();
     QCOMPARE(m.panelUi.MDP->echoMode(), QLineEdit::Password);
-    QCOMPARE(m.panelUi.Pseudo->echoMode(), QLineEdit::Normal);
+    QCOMPARE(m.panels.Pseudo->echoMode(), QLineEdit::Normal);
     QCOMPARE(m.panelUi.MDP->Alignment(), forms::Align::Center);
-    QVERIFY(m.panelUi.Text2->Locked());
-    QVERIFY(!m.panelUi.Text1->Locked());
-    QVERIFY(m.panelUi.Combo1->isEditable());
-    QCOMPARE(m.panelUi.Label15(2).Alignment(), forms::Align::Right);
+    QVERIFY(m.panels.Text2->Locked());
+    QVERIFY(!m.panels.Text1->Locked());
+    QVERIFY(m.panels.Combo1->isEditable());
+    QCOMPARE(m.panels.Label15(2).Alignment(), forms::Align::Right);
     // "Version" is sized to its text, so it shows whole.
-    forms::Label& version = m.panelUi.Label17(2);
+    forms::Label& version = m.panels.Label17(2);
     QCOMPARE(version.Caption(), QStringLiteral("Version"));
     QCOMPARE(QPoint(version.Left(), version.Top()), QPoint(510, 2295));
     QVERIFY(forms::toPixels(version.Width()) >=
             version.fontMetrics().horizontalAdvance(version.Caption()));
-    QCOMPARE(m.panelUi.Shape2->FillColor(), forms::Bgr(0xC0FFFF));
-    QCOMPARE(m.panelUi.Shape1->FillColor(), forms::Bgr(0x80FFFF));
-    QCOMPARE(m.panelUi.Shape1->Kind(), forms::ShapeKind::RoundedRectangle);
+    QCOMPARE(m.panels.Shape2->FillColor(), forms::Bgr(0xC0FFFF));
+    QCOMPARE(m.panels.Shape1->FillColor(), forms::Bgr(0x80FFFF));
+    QCOMPARE(m.panels.Shape1->Kind(), forms::ShapeKind::RoundedRectangle);
 }
 
 void TstDesignPanel::donorsTicker() {
@@ -417,25 +421,25 @@ void TstDesignPanel::donorsTicker() {
     Main& m = p.window();
     QCOMPARE(m.panelUi.Timer1->Interval(), 800);
     QVERIFY(!m.panelUi.Timer1->Enabled());
-    QVERIFY(!m.panelUi.List5->Sorted());
-    QCOMPARE(m.panelUi.List5->ListCount(), 0);
-    QCOMPARE(m.panelUi.List5->Tag, QString());
-    QCOMPARE(m.panelUi.Shape7(0).FillColor(), forms::Bgr(0xC0FFFF));
-    QVERIFY(!m.panelUi.Image18(0).Picture().isNull());
+    QVERIFY(!m.panels.List5->Sorted());
+    QCOMPARE(m.panels.List5->ListCount(), 0);
+    QCOMPARE(m.panels.List5->Tag, QString());
+    QCOMPARE(m.panels.Shape7(0).FillColor(), forms::Bgr(0xC0FFFF));
+    QVERIFY(!m.panels.Image18(0).Picture().isNull());
 }
 
 void TstDesignPanel::aboutCredit() {
     testing::TestProgram p;
     Main& m = p.window();
-    QCOMPARE(m.panelUi.Label24(2).Caption(),
+    QCOMPARE(m.panels.Label24(2).Caption(),
              QStringLiteral("Logiciel complètement Gratuit (même si vous pouvez faire un don dans "
                             "le module ''Partenaires et Donateurs'')  élaboré par:"));
-    QCOMPARE(m.panelUi.Label24(4).Caption(),
+    QCOMPARE(m.panels.Label24(4).Caption(),
              QStringLiteral("Remerciements à l'équipe dévouée qui m'aide à faire les mises à jour "
                             "les soirs de matches. (à laquelle vous pouvez participer en me "
                             "contactant ici...)"));
-    QCOMPARE(m.panelUi.Label24(1).Caption(), QStringLiteral("Aout 2023 --> Mai 2024."));
-    QCOMPARE(m.panelUi.Label24(5).Alignment(), forms::Align::Center);
+    QCOMPARE(m.panels.Label24(1).Caption(), QStringLiteral("Aout 2023 --> Mai 2024."));
+    QCOMPARE(m.panels.Label24(5).Alignment(), forms::Align::Center);
 }
 
 void TstDesignPanel::splash_data() {

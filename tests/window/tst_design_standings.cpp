@@ -5,7 +5,9 @@
 #include <functional>
 #include <map>
 
-#include "state/ClubsControls.h"
+#include "clubs/ClubsPanel.h"
+#include "entry/EntryPanel.h"
+#include "standings/StandingsPanel.h"
 #include "state/EntryControls.h"
 #include "state/Main.h"
 #include "state/StandingsControls.h"
@@ -20,32 +22,36 @@ using Lookup = std::function<forms::Control*(Main&, int)>;
         QStringLiteral(#name), [](Main& m, int) -> forms::Control* { return m.group.name; } \
     }
 #define SINGLE(name) SINGLE_IN(standingsUi, name)
+#define OWN(name) SINGLE_IN(standingsPanel, name)
 #define ENTRY(name) SINGLE_IN(entryUi, name)
-#define CLUBS(name) SINGLE_IN(clubsUi, name)
-#define ARRAY(name)                                                                    \
-    {                                                                                  \
-        QStringLiteral(#name),                                                         \
-            [](Main& m, int k) -> forms::Control* { return m.standingsUi.name.at(k); } \
+#define ENTRY_OWN(name) SINGLE_IN(entryPanel, name)
+#define CLUBS_OWN(name) SINGLE_IN(clubsPanel, name)
+#define ARRAY_IN(group, name)                                                    \
+    {                                                                            \
+        QStringLiteral(#name),                                                   \
+            [](Main& m, int k) -> forms::Control* { return m.group.name.at(k); } \
     }
+#define ARRAY(name) ARRAY_IN(standingsUi, name)
+#define OWN_ARR(name) ARRAY_IN(standingsPanel, name)
 
 const std::map<QString, Lookup>& lookups() {
     static const std::map<QString, Lookup> table{
-        SINGLE(Label12),    SINGLE(Label9),  SINGLE(Image1),    SINGLE(Picture1),
-        SINGLE(Label5),     SINGLE(Label6),  SINGLE(Label19),   SINGLE(Frame11),
-        SINGLE(Shape3),     SINGLE(Label28), SINGLE(List2),     SINGLE(Frame7),
-        SINGLE(Frame12),    SINGLE(Frame8),  SINGLE(Image5),    SINGLE(List3),
-        SINGLE(LabPosPoss), SINGLE(Frame4),  SINGLE(Label13),   SINGLE(Image4),
-        SINGLE(Image7),     SINGLE(List4),   SINGLE(Picture2),  SINGLE(Check3),
-        SINGLE(FraPlus),    SINGLE(Text4),   SINGLE(Check2),    ENTRY(Frame1),
-        ENTRY(Frame2),      CLUBS(Frame3),   CLUBS(Frame10),    ARRAY(ImEvol),
-        ARRAY(LabClass),    ARRAY(Tclass),   ARRAY(TPTS),       ARRAY(TDelta),
-        ARRAY(TBP),         ARRAY(TBC),      ARRAY(MJ),         ARRAY(FP),
-        ARRAY(Label4),      ARRAY(TBPD),     ARRAY(TBPE),       ARRAY(TBCD),
-        ARRAY(TBCE),        ARRAY(TPD),      ARRAY(TPE),        ARRAY(TMD),
-        ARRAY(TME),         ARRAY(TMpD),     ARRAY(TMpE),       ARRAY(TMN),
-        ARRAY(Image11),     ARRAY(ShaForme), ARRAY(ShaFormeex), ARRAY(LabFormeex),
-        ARRAY(TpoT),        ARRAY(Label10),  ARRAY(LabGraph),   ARRAY(LabJR),
-        ARRAY(Label23),     ARRAY(LesPlus),  ARRAY(FraLIM),     ARRAY(LinHor),
+        SINGLE(Label9),      SINGLE(Image1),    SINGLE(Label28),    SINGLE(Frame7),
+        SINGLE(Frame12),     SINGLE(Frame8),    SINGLE(Frame4),     SINGLE(FraPlus),
+        SINGLE(Check2),      OWN(Label12),      OWN(Picture1),      OWN(Label5),
+        OWN(Label6),         OWN(Label19),      OWN(Frame11),       OWN(Shape3),
+        OWN(List2),          OWN(Image5),       OWN(List3),         OWN(LabPosPoss),
+        OWN(Label13),        OWN(Image4),       OWN(Image7),        OWN(List4),
+        OWN(Picture2),       OWN(Check3),       OWN(Text4),         ENTRY(Frame2),
+        ENTRY_OWN(Frame1),   CLUBS_OWN(Frame3), CLUBS_OWN(Frame10), ARRAY(ImEvol),
+        ARRAY(LabClass),     ARRAY(Tclass),     ARRAY(LinHor),      OWN_ARR(TPTS),
+        OWN_ARR(TDelta),     OWN_ARR(TBP),      OWN_ARR(TBC),       OWN_ARR(MJ),
+        OWN_ARR(FP),         OWN_ARR(Label4),   OWN_ARR(TBPD),      OWN_ARR(TBPE),
+        OWN_ARR(TBCD),       OWN_ARR(TBCE),     OWN_ARR(TPD),       OWN_ARR(TPE),
+        OWN_ARR(TMD),        OWN_ARR(TME),      OWN_ARR(TMpD),      OWN_ARR(TMpE),
+        OWN_ARR(TMN),        OWN_ARR(Image11),  OWN_ARR(ShaForme),  OWN_ARR(ShaFormeex),
+        OWN_ARR(LabFormeex), OWN_ARR(TpoT),     OWN_ARR(Label10),   OWN_ARR(LabGraph),
+        OWN_ARR(LabJR),      OWN_ARR(Label23),  OWN_ARR(LesPlus),   OWN_ARR(FraLIM),
     };
     return table;
 }
@@ -270,29 +276,31 @@ void TstDesignStandings::fonts() {
 void TstDesignStandings::formDotsAndLegend() {
     testing::TestProgram p;
     Main& m = p.window();
-    QCOMPARE(m.standingsUi.ShaFormeex(0).FillColor(), forms::Bgr(0x00FF00));
-    QCOMPARE(m.standingsUi.ShaFormeex(1).FillColor(), forms::Bgr(0x8080FF));
-    QCOMPARE(m.standingsUi.ShaFormeex(2).FillColor(), forms::Bgr(0xF0F0F0));
-    QCOMPARE(m.standingsUi.LabFormeex(0).Caption(), QStringLiteral("G"));
-    QCOMPARE(m.standingsUi.LabFormeex(1).Caption(), QStringLiteral("P"));
-    QCOMPARE(m.standingsUi.LabFormeex(2).Caption(), QStringLiteral("N"));
+    QCOMPARE(m.standingsPanel.ShaFormeex(0).FillColor(), forms::Bgr(0x00FF00));
+    QCOMPARE(m.standingsPanel.ShaFormeex(1).FillColor(), forms::Bgr(0x8080FF));
+    QCOMPARE(m.standingsPanel.ShaFormeex(2).FillColor(), forms::Bgr(0xF0F0F0));
+    QCOMPARE(m.standingsPanel.LabFormeex(0).Caption(), QStringLiteral("G"));
+    QCOMPARE(m.standingsPanel.LabFormeex(1).Caption(), QStringLiteral("P"));
+    QCOMPARE(m.standingsPanel.LabFormeex(2).Caption(), QStringLiteral("N"));
     for (int k = 0; k <= 2; ++k) {
-        QVERIFY(m.standingsUi.ShaFormeex(k).Visible());
-        QCOMPARE(m.standingsUi.ShaFormeex(k).Kind(), forms::ShapeKind::Circle);
+        QVERIFY(m.standingsPanel.ShaFormeex(k).Visible());
+        QCOMPARE(m.standingsPanel.ShaFormeex(k).Kind(), forms::ShapeKind::Circle);
         // Each caption stands just right of its dot, above the first row of dots.
-        QCOMPARE(m.standingsUi.LabFormeex(k).Left(), m.standingsUi.ShaFormeex(k).Left() + 165);
-        QVERIFY(m.standingsUi.ShaFormeex(k).Top() + m.standingsUi.ShaFormeex(k).Height() <= 450);
+        QCOMPARE(m.standingsPanel.LabFormeex(k).Left(),
+                 m.standingsPanel.ShaFormeex(k).Left() + 165);
+        QVERIFY(m.standingsPanel.ShaFormeex(k).Top() + m.standingsPanel.ShaFormeex(k).Height() <=
+                450);
     }
     // Row 0's five dots are designed, the start-up makes the other 95.
-    QCOMPARE(m.standingsUi.ShaForme.Count(), 5);
+    QCOMPARE(m.standingsPanel.ShaForme.Count(), 5);
     for (int j = 0; j < 5; ++j) {
-        QCOMPARE(m.standingsUi.ShaForme(j).Kind(), forms::ShapeKind::Circle);
-        QCOMPARE(m.standingsUi.ShaForme(j).Left(), 150 * j);
-        QVERIFY(!m.standingsUi.ShaForme(j).Visible());
+        QCOMPARE(m.standingsPanel.ShaForme(j).Kind(), forms::ShapeKind::Circle);
+        QCOMPARE(m.standingsPanel.ShaForme(j).Left(), 150 * j);
+        QVERIFY(!m.standingsPanel.ShaForme(j).Visible());
     }
-    QCOMPARE(m.standingsUi.Shape3->Kind(), forms::ShapeKind::RoundedRectangle);
-    QCOMPARE(m.standingsUi.Shape3->FillColor(), forms::Bgr(0x80FFFF));
-    QCOMPARE(m.standingsUi.Shape3->widget()->parentWidget(), m.standingsUi.Frame11);
+    QCOMPARE(m.standingsPanel.Shape3->Kind(), forms::ShapeKind::RoundedRectangle);
+    QCOMPARE(m.standingsPanel.Shape3->FillColor(), forms::Bgr(0x80FFFF));
+    QCOMPARE(m.standingsPanel.Shape3->widget()->parentWidget(), m.standingsPanel.Frame11);
 }
 
 void TstDesignStandings::stacking_data() {
@@ -336,9 +344,9 @@ void TstDesignStandings::stacking() {
 void TstDesignStandings::matchDayButtonsCopyButtonOne() {
     testing::TestProgram p;
     Main& m = p.window();
-    QVERIFY(!m.standingsUi.Label10.exists(0));
-    forms::Label& two = m.standingsUi.Label10.Load(2);
-    forms::Label& one = m.standingsUi.Label10(1);
+    QVERIFY(!m.standingsPanel.Label10.exists(0));
+    forms::Label& two = m.standingsPanel.Label10.Load(2);
+    forms::Label& one = m.standingsPanel.Label10(1);
     QCOMPARE(two.Index, 2);
     QCOMPARE(two.widget()->parentWidget(), one.widget()->parentWidget());
     QCOMPARE(QRect(two.Left(), two.Top(), two.Width(), two.Height()),
@@ -350,7 +358,7 @@ void TstDesignStandings::matchDayButtonsCopyButtonOne() {
     QCOMPARE(two.cursor().shape(), one.cursor().shape());
     QVERIFY(!two.Visible());
     // Arrays designed from element 0 still copy element 0.
-    forms::TextBox& cell = m.standingsUi.TBC.Load(1);
+    forms::TextBox& cell = m.standingsPanel.TBC.Load(1);
     QCOMPARE(cell.BackColor(), forms::Bgr(0xC0E0FF));
     QVERIFY(cell.Locked());
 }
@@ -358,13 +366,13 @@ void TstDesignStandings::matchDayButtonsCopyButtonOne() {
 void TstDesignStandings::arrowPicturesAndCardsReport() {
     testing::TestProgram p;
     Main& m = p.window();
-    for (int k = 0; k <= 2; ++k) QVERIFY(!m.standingsUi.Image11(k).Picture().isNull());
+    for (int k = 0; k <= 2; ++k) QVERIFY(!m.standingsPanel.Image11(k).Picture().isNull());
     // No arrow before the first computation.
     QVERIFY(m.standingsUi.ImEvol(0).Picture().isNull());
-    QCOMPARE(m.standingsUi.Text4->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(m.standingsUi.List2->Sorted(), true);
-    QCOMPARE(m.standingsUi.List3->Sorted(), true);
-    QCOMPARE(m.standingsUi.List4->Sorted(), false);
+    QCOMPARE(m.standingsPanel.Text4->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(m.standingsPanel.List2->Sorted(), true);
+    QCOMPARE(m.standingsPanel.List3->Sorted(), true);
+    QCOMPARE(m.standingsPanel.List4->Sorted(), false);
 }
 
 QTEST_MAIN(TstDesignStandings)

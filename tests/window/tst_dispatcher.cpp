@@ -2,8 +2,10 @@
 #include <QtTest>
 
 #include "app/Constants.h"
+#include "clubs/ClubsPanel.h"
 #include "panel/Dispatcher.h"
-#include "state/ClubsControls.h"
+#include "panel/Panels.h"
+#include "standings/StandingsPanel.h"
 #include "state/EntryControls.h"
 #include "state/PanelControls.h"
 #include "state/StandingsControls.h"
@@ -26,16 +28,17 @@ void prepare(Main& m) {
     m.entryUi.Label27(0).SetVisible(false);
     m.entryUi.Label27(1).SetVisible(false);
     m.standingsUi.Label28->SetCaption(QStringLiteral("avis"));
-    m.standingsUi.Frame11->SetVisible(true);
-    m.clubsUi.Timer2->SetInterval(1000 * 1000 * 1000);  // a block that lets events run sees no tick
-    m.clubsUi.Timer2->SetEnabled(true);
-    m.clubsUi.Frame9->SetLeft(1000);
-    m.panelUi.FraCon->SetVisible(true);
+    m.standingsPanel.Frame11->SetVisible(true);
+    m.clubsPanel.Timer2->SetInterval(1000 * 1000 *
+                                     1000);  // a block that lets events run sees no tick
+    m.clubsPanel.Timer2->SetEnabled(true);
+    m.clubsPanel.Frame9->SetLeft(1000);
+    m.panels.FraCon->SetVisible(true);
     m.standingsUi.LinHor(0).SetTop(500);
     m.standingsUi.LinHor(1).SetTop(750);
-    m.panelUi.FraAP->SetVisible(true);
-    m.standingsUi.Label10(1).SetVisible(true);
-    for (int k = 2; k <= 5; ++k) m.standingsUi.Label10.Load(k).SetVisible(true);
+    m.panels.FraAP->SetVisible(true);
+    m.standingsPanel.Label10(1).SetVisible(true);
+    for (int k = 2; k <= 5; ++k) m.standingsPanel.Label10.Load(k).SetVisible(true);
 }
 
 }  // namespace
@@ -77,8 +80,8 @@ void TstDispatcher::commonSteps() {
     p.writeResults("[Texte]\r\nTexte=Nouvelles\r\n");
     Main& m = p.start();
     prepare(m);
-    if (index == 10) m.standingsUi.Label10(1).SetVisible(false);  // the block then goes on
-    const bool tenShown = m.standingsUi.Label10(1).Visible();
+    if (index == 10) m.standingsPanel.Label10(1).SetVisible(false);  // the block then goes on
+    const bool tenShown = m.standingsPanel.Label10(1).Visible();
 
     panel::BtN_Click(m, index);
 
@@ -87,19 +90,19 @@ void TstDispatcher::commonSteps() {
     QVERIFY(m.entryUi.Label27(0).Visible());
     QVERIFY(m.entryUi.Label27(1).Visible());
     QCOMPARE(m.standingsUi.Label28->Caption(), QString());
-    QVERIFY(!m.standingsUi.Frame11->Visible());
-    QCOMPARE(m.clubsUi.Frame9->Left(), -30000);
+    QVERIFY(!m.standingsPanel.Frame11->Visible());
+    QCOMPARE(m.clubsPanel.Frame9->Left(), -30000);
 
-    QCOMPARE(!m.panelUi.FraCon->Visible(), steps.panelsClosedAtThree);
+    QCOMPARE(!m.panels.FraCon->Visible(), steps.panelsClosedAtThree);
     QCOMPARE(m.standingsUi.LinHor(0).Top() == -1000 && m.standingsUi.LinHor(1).Top() == -1000,
              steps.rowLinesParked);
-    QCOMPARE(!m.panelUi.FraAP->Visible(), steps.aboutClosed);
-    const bool gone = !m.standingsUi.Label10.exists(2) && !m.standingsUi.Label10.exists(5) &&
-                      !m.standingsUi.Label10(1).Visible();
+    QCOMPARE(!m.panels.FraAP->Visible(), steps.aboutClosed);
+    const bool gone = !m.standingsPanel.Label10.exists(2) && !m.standingsPanel.Label10.exists(5) &&
+                      !m.standingsPanel.Label10(1).Visible();
     QCOMPARE(gone, steps.matchDayButtonsGone);
     // "Classement par Journée" builds the column; the others keep it as it was.
     if (!steps.matchDayButtonsGone)
-        QCOMPARE(m.standingsUi.Label10(1).Visible(), index == 10 || tenShown);
+        QCOMPARE(m.standingsPanel.Label10(1).Visible(), index == 10 || tenShown);
 }
 
 void TstDispatcher::printsOneLandscapePage() {
@@ -154,8 +157,8 @@ void TstDispatcher::helpOpensHomePage() {
 void TstDispatcher::quitSavesOptionsAndEnds() {
     TestProgram p;
     Main& m = p.start();
-    m.panelUi.Check4->SetValue(1);
-    m.panelUi.Pseudo->SetText(QStringLiteral("Zoé"));
+    m.panels.Check4->SetValue(1);
+    m.panels.Pseudo->SetText(QStringLiteral("Zoé"));
     QTest::mouseClick(&m.panelUi.BtN(0), Qt::LeftButton);
     QCOMPARE(p.lifecycle.ends, 1);
     QVERIFY(!m.isVisible());
@@ -173,7 +176,7 @@ void TstDispatcher::updateButtonGreyDuringItsLock() {
     m.panelUi.BtN(9).Tag = platform::dateText(platform::toDateValue(p.clock.now().addSecs(-30)));
     QTest::mouseMove(&m.panelUi.BtN(9));
     QCOMPARE(m.panelUi.BtN(9).BackColor(), forms::Bgr(0xC8C8C8));
-    QTest::mouseMove(m.panelUi.Frame6->isVisible() ? static_cast<QWidget*>(m.panelUi.Frame6) : &m,
+    QTest::mouseMove(m.panels.Frame6->isVisible() ? static_cast<QWidget*>(m.panels.Frame6) : &m,
                      QPoint(5, 5));
     QCOMPARE(m.panelUi.BtN(9).BackColor(), forms::Bgr(0xC8C8C8));
     p.clock.advance(31);  // 61 s after the request

@@ -7,9 +7,11 @@
 
 #include "app/Constants.h"
 #include "entry/EntryGrid.h"
+#include "entry/EntryPanel.h"
 #include "entry/Journee.h"
 #include "platform/Dates.h"
 #include "standings/Classement.h"
+#include "standings/StandingsPanel.h"
 #include "state/EntryControls.h"
 #include "state/PanelControls.h"
 #include "state/StandingsControls.h"
@@ -90,8 +92,8 @@ void TstEntryGrid::showsStoredResults() {
         "0105=I|x\r\n");
     Main& m = start(p);
     // Left red and bold by a club's matches: a match day shows black regular lines.
-    m.entryUi.InfoM(3).SetForeColor(0xFF);
-    m.entryUi.InfoM(3).SetFontBold(true);
+    m.entryPanel.InfoM(3).SetForeColor(0xFF);
+    m.entryPanel.InfoM(3).SetFontBold(true);
 
     entry::AfficheJournee(m, 1);
 
@@ -102,63 +104,64 @@ void TstEntryGrid::showsStoredResults() {
              QStringLiteral("Buts dans la journée: 8\r\nCartons Jaunes: "
                             "5\r\nCartons Rouges:2"));
     for (int i = 0; i < 10; ++i) {
-        QCOMPARE(m.entryUi.Nm(i).Text(), QStringLiteral("01%1").arg(i, 2, 10, QLatin1Char('0')));
-        QVERIFY(m.entryUi.T1(i).Visible() && m.entryUi.R1(i).Visible() &&
-                m.entryUi.R2(i).Visible() && m.entryUi.T2(i).Visible());
-        QVERIFY(m.entryUi.InfoM(i).Visible());
-        QCOMPARE(m.entryUi.InfoM(i).ForeColor(), forms::Bgr(0));
-        QVERIFY(!m.entryUi.InfoM(i).Font().bold);
+        QCOMPARE(m.entryPanel.Nm(i).Text(), QStringLiteral("01%1").arg(i, 2, 10, QLatin1Char('0')));
+        QVERIFY(m.entryUi.T1(i).Visible() && m.entryPanel.R1(i).Visible() &&
+                m.entryPanel.R2(i).Visible() && m.entryUi.T2(i).Visible());
+        QVERIFY(m.entryPanel.InfoM(i).Visible());
+        QCOMPARE(m.entryPanel.InfoM(i).ForeColor(), forms::Bgr(0));
+        QVERIFY(!m.entryPanel.InfoM(i).Font().bold);
     }
-    for (int i = 10; i < 38; ++i) QVERIFY(!m.entryUi.T1(i).Visible() && !m.entryUi.R1(i).Visible());
+    for (int i = 10; i < 38; ++i)
+        QVERIFY(!m.entryUi.T1(i).Visible() && !m.entryPanel.R1(i).Visible());
     QCOMPARE(m.entryUi.T1(0).Text(), m.saison.NomEQU[1]);
     QCOMPARE(m.entryUi.T1(0).Tag, QStringLiteral("B"));
     QCOMPARE(m.entryUi.T2(0).Tag, QStringLiteral("P"));
 
     // Row 0: a home win with cards on both sides; the away yellow box is empty.
-    QCOMPARE(m.entryUi.R1(0).Text(), QStringLiteral("3"));
-    QCOMPARE(m.entryUi.R2(0).Text(), QStringLiteral("1"));
+    QCOMPARE(m.entryPanel.R1(0).Text(), QStringLiteral("3"));
+    QCOMPARE(m.entryPanel.R2(0).Text(), QStringLiteral("1"));
     QCOMPARE(m.entryUi.T1(0).ForeColor(), entry::NameWinner);
     QCOMPARE(m.entryUi.T2(0).ForeColor(), entry::NameLoser);
     QVERIFY(m.entryUi.T1(0).Font().bold && m.entryUi.T2(0).Font().bold);
-    QVERIFY(m.entryUi.CR1(0).Visible() && m.entryUi.CJ1(0).Visible() &&
-            !m.entryUi.CJ2(0).Visible() && m.entryUi.CR2(0).Visible());
-    QCOMPARE(m.entryUi.CR1(0).Left(), 15);
-    QCOMPARE(m.entryUi.CJ1(0).Left(), 180);
-    QCOMPARE(m.entryUi.CR2(0).Left(), 3270);
+    QVERIFY(m.entryPanel.CR1(0).Visible() && m.entryPanel.CJ1(0).Visible() &&
+            !m.entryPanel.CJ2(0).Visible() && m.entryPanel.CR2(0).Visible());
+    QCOMPARE(m.entryPanel.CR1(0).Left(), 15);
+    QCOMPARE(m.entryPanel.CJ1(0).Left(), 180);
+    QCOMPARE(m.entryPanel.CR2(0).Left(), 3270);
 
     // Row 1: no away score, so no card box, and the yellow box in the outer slot.
-    QCOMPARE(m.entryUi.R2(1).Text(), QString());
-    QVERIFY(!m.entryUi.CJ1(1).Visible());
-    QCOMPARE(m.entryUi.CJ1(1).Left(), 15);
+    QCOMPARE(m.entryPanel.R2(1).Text(), QString());
+    QVERIFY(!m.entryPanel.CJ1(1).Visible());
+    QCOMPARE(m.entryPanel.CJ1(1).Left(), 15);
     QVERIFY(m.entryUi.T1(1).Font().bold && !m.entryUi.T2(1).Font().bold);
 
     // Row 2: "-" on both sides shows empty boxes.
-    QCOMPARE(m.entryUi.R1(2).Text(), QString());
-    QCOMPARE(m.entryUi.R2(2).Text(), QString());
+    QCOMPARE(m.entryPanel.R1(2).Text(), QString());
+    QCOMPARE(m.entryPanel.R2(2).Text(), QString());
     QVERIFY(!m.entryUi.T1(2).Font().bold && !m.entryUi.T2(2).Font().bold);
 
     // Row 3: a draw with all four cards.
     QCOMPARE(m.entryUi.T1(3).ForeColor(), entry::NameDraw);
     QCOMPARE(m.entryUi.T2(3).ForeColor(), entry::NameDraw);
-    QVERIFY(m.entryUi.CR1(3).Visible() && m.entryUi.CJ1(3).Visible() &&
-            m.entryUi.CJ2(3).Visible() && m.entryUi.CR2(3).Visible());
-    QCOMPARE(m.entryUi.CJ2(3).Left(), 3105);
+    QVERIFY(m.entryPanel.CR1(3).Visible() && m.entryPanel.CJ1(3).Visible() &&
+            m.entryPanel.CJ2(3).Visible() && m.entryPanel.CR2(3).Visible());
+    QCOMPARE(m.entryPanel.CJ2(3).Left(), 3105);
 
     // Row 4: a stored card text longer than one character keeps its first one.
-    QCOMPARE(m.entryUi.CJ1(4).Text(), QStringLiteral("1"));
-    QVERIFY(m.entryUi.CJ1(4).Visible());
-    QCOMPARE(m.entryUi.CJ1(4).Left(), 15);
+    QCOMPARE(m.entryPanel.CJ1(4).Text(), QStringLiteral("1"));
+    QVERIFY(m.entryPanel.CJ1(4).Visible());
+    QCOMPARE(m.entryPanel.CJ1(4).Left(), 15);
 
     // Row 5: a record of fewer than eight fields is no record.
-    QCOMPARE(m.entryUi.CR1(5).Text(), QString());
+    QCOMPARE(m.entryPanel.CR1(5).Text(), QString());
     QCOMPARE(m.entryUi.T1(5).ForeColor(), forms::Bgr(0));
     QVERIFY(!m.entryUi.T1(5).Font().bold);
 
     // A second display drops what was typed and not saved.
-    typeInto(m.entryUi.R1(6), QStringLiteral("5"));
+    typeInto(m.entryPanel.R1(6), QStringLiteral("5"));
     QVERIFY(m.panelUi.BtN(1).Visible());
     entry::AfficheJournee(m, 1);
-    QCOMPARE(m.entryUi.R1(6).Text(), QString());
+    QCOMPARE(m.entryPanel.R1(6).Text(), QString());
     QCOMPARE(m.entryUi.T1(6).ForeColor(), forms::Bgr(0));
     QVERIFY(!m.panelUi.BtN(1).Visible());
 }
@@ -196,8 +199,8 @@ void TstEntryGrid::infoLines() {
         "0106=K||||3|||Q\r\n");
     Main& m = start(p);
     entry::AfficheJournee(m, J);
-    QVERIFY(m.entryUi.InfoM(row).Visible());
-    QCOMPARE(m.entryUi.InfoM(row).Caption(), caption);
+    QVERIFY(m.entryPanel.InfoM(row).Visible());
+    QCOMPARE(m.entryPanel.InfoM(row).Caption(), caption);
 }
 
 void TstEntryGrid::countdown_data() {
@@ -244,28 +247,29 @@ void TstEntryGrid::fewerFixturesThanRows() {
     Main& m = start(p);
 
     entry::AfficheJournee(m, 1);
-    for (int i = 0; i < 3; ++i) QVERIFY(m.entryUi.T1(i).Visible() && m.entryUi.InfoM(i).Visible());
-    QVERIFY(!m.entryUi.T1(3).Visible() && !m.entryUi.R1(3).Visible() &&
-            !m.entryUi.InfoM(3).Visible());
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(m.entryUi.T1(i).Visible() && m.entryPanel.InfoM(i).Visible());
+    QVERIFY(!m.entryUi.T1(3).Visible() && !m.entryPanel.R1(3).Visible() &&
+            !m.entryPanel.InfoM(3).Visible());
     QCOMPARE(m.entryUi.T2(2).Text(), QStringLiteral("Foxtrot"));
 
     // One fixture after three: the rows left over are emptied and hidden.
     entry::AfficheJournee(m, 2);
     QCOMPARE(m.entryUi.T1(0).Text(), QStringLiteral("Bravo"));
-    QCOMPARE(m.entryUi.R1(0).Text(), QStringLiteral("2"));
-    QCOMPARE(m.entryUi.InfoM(0).Caption(), QStringLiteral("Retour le: 01 03 24"));
+    QCOMPARE(m.entryPanel.R1(0).Text(), QStringLiteral("2"));
+    QCOMPARE(m.entryPanel.InfoM(0).Caption(), QStringLiteral("Retour le: 01 03 24"));
     for (int i = 1; i < 38; ++i) {
-        QVERIFY(!m.entryUi.T1(i).Visible() && !m.entryUi.R1(i).Visible() &&
-                !m.entryUi.R2(i).Visible());
-        QVERIFY(!m.entryUi.T2(i).Visible() && !m.entryUi.InfoM(i).Visible());
+        QVERIFY(!m.entryUi.T1(i).Visible() && !m.entryPanel.R1(i).Visible() &&
+                !m.entryPanel.R2(i).Visible());
+        QVERIFY(!m.entryUi.T2(i).Visible() && !m.entryPanel.InfoM(i).Visible());
     }
-    QCOMPARE(m.entryUi.R1(1).Text(), QString());
+    QCOMPARE(m.entryPanel.R1(1).Text(), QString());
     QCOMPARE(m.entryUi.Label26->Caption(),
              QStringLiteral("Buts dans la journée: 2\r\nCartons Jaunes: 0\r\nCartons Rouges:0"));
 
     // Saving writes the one fixture; the hidden row of match day 1 writes nothing.
     QByteArray before = p.readFile(QStringLiteral("ResultatsQ22024.ini"));
-    typeInto(m.entryUi.R1(0), QStringLiteral("3"));
+    typeInto(m.entryPanel.R1(0), QStringLiteral("3"));
     valider(m);
     QCOMPARE(stored(m, QStringLiteral("0200")), QStringLiteral("B|||3|0|||A"));
     QCOMPARE(stored(m, QStringLiteral("0101")), QStringLiteral("C|||1|1|||D"));
@@ -313,13 +317,13 @@ void TstEntryGrid::fullMatchDayTypedAndSaved() {
     QVERIFY(!m.panelUi.BtN(1).Visible());
 
     for (int i = 0; i < 10; ++i) {
-        typeInto(m.entryUi.R1(i), QString::number(i % 4));
+        typeInto(m.entryPanel.R1(i), QString::number(i % 4));
         QVERIFY(m.panelUi.BtN(1).Visible());
-        typeInto(m.entryUi.R2(i), QString::number((i + 1) % 3));
+        typeInto(m.entryPanel.R2(i), QString::number((i + 1) % 3));
         // The click on a score box shows the card boxes of its row.
-        QVERIFY(m.entryUi.CJ1(i).Visible() && m.entryUi.CR2(i).Visible());
-        if (i % 2 == 0) typeInto(m.entryUi.CJ1(i), QString::number(i / 2));
-        if (i == 3) typeInto(m.entryUi.CR2(i), QStringLiteral("1"));
+        QVERIFY(m.entryPanel.CJ1(i).Visible() && m.entryPanel.CR2(i).Visible());
+        if (i % 2 == 0) typeInto(m.entryPanel.CJ1(i), QString::number(i / 2));
+        if (i == 3) typeInto(m.entryPanel.CR2(i), QStringLiteral("1"));
     }
     valider(m);
 
@@ -339,20 +343,20 @@ void TstEntryGrid::fullMatchDayTypedAndSaved() {
                                    .join(u'|');
         QCOMPARE(stored(m, QStringLiteral("01%1").arg(i, 2, 10, QLatin1Char('0'))), record);
         // Re-laid: only boxes with text show, a yellow box without a red one outermost.
-        QCOMPARE(m.entryUi.CJ1(i).Visible(), i % 2 == 0);
-        QVERIFY(!m.entryUi.CR1(i).Visible() && !m.entryUi.CJ2(i).Visible());
-        QCOMPARE(m.entryUi.CR2(i).Visible(), i == 3);
-        QCOMPARE(m.entryUi.CJ1(i).Left(), 15);
+        QCOMPARE(m.entryPanel.CJ1(i).Visible(), i % 2 == 0);
+        QVERIFY(!m.entryPanel.CR1(i).Visible() && !m.entryPanel.CJ2(i).Visible());
+        QCOMPARE(m.entryPanel.CR2(i).Visible(), i == 3);
+        QCOMPARE(m.entryPanel.CJ1(i).Left(), 15);
     }
     // Another match day's record is untouched.
     QCOMPARE(stored(m, QStringLiteral("1000")), QStringLiteral("A|||1|0|||B"));
 
     // Shown again, the day reads back what was typed.
     entry::AfficheJournee(m, 1);
-    QCOMPARE(m.entryUi.R1(3).Text(), QStringLiteral("3"));
-    QCOMPARE(m.entryUi.R2(3).Text(), QStringLiteral("1"));
-    QCOMPARE(m.entryUi.CR2(3).Text(), QStringLiteral("1"));
-    QVERIFY(m.entryUi.CR2(3).Visible());
+    QCOMPARE(m.entryPanel.R1(3).Text(), QStringLiteral("3"));
+    QCOMPARE(m.entryPanel.R2(3).Text(), QStringLiteral("1"));
+    QCOMPARE(m.entryPanel.CR2(3).Text(), QStringLiteral("1"));
+    QVERIFY(m.entryPanel.CR2(3).Visible());
 }
 
 void TstEntryGrid::scoreRules_data() {
@@ -388,8 +392,8 @@ void TstEntryGrid::scoreRules() {
     Main& m = start(p);
     entry::AfficheJournee(m, 1);
 
-    typeInto(m.entryUi.R1(0), home);
-    if (!away.isEmpty()) typeInto(m.entryUi.R2(0), away);
+    typeInto(m.entryPanel.R1(0), home);
+    if (!away.isEmpty()) typeInto(m.entryPanel.R2(0), away);
     QCOMPARE(m.entryUi.T1(0).ForeColor(), forms::Bgr(homeColour));
     QCOMPARE(m.entryUi.T2(0).ForeColor(), forms::Bgr(awayColour));
     QCOMPARE(m.entryUi.T1(0).Font().bold, homeBold);
@@ -402,7 +406,7 @@ void TstEntryGrid::scoreRules() {
 
     // A stored "-" shows as an empty box.
     entry::AfficheJournee(m, 1);
-    QCOMPARE(m.entryUi.R1(0).Text(), home == u"-" ? QString() : home);
+    QCOMPARE(m.entryPanel.R1(0).Text(), home == u"-" ? QString() : home);
 }
 
 void TstEntryGrid::emptyHomeScoreKeepsRecord() {
@@ -410,13 +414,13 @@ void TstEntryGrid::emptyHomeScoreKeepsRecord() {
     p.writeResults("[Resultats]\r\n0100=B|1||2|1|||P\r\n");
     Main& m = start(p);
     entry::AfficheJournee(m, 1);
-    QCOMPARE(m.entryUi.R1(0).Text(), QStringLiteral("2"));
+    QCOMPARE(m.entryPanel.R1(0).Text(), QStringLiteral("2"));
 
     // The stored home score cleared, an away score typed on another row.
-    clearScore(m.entryUi.R1(0));
-    QCOMPARE(m.entryUi.R1(0).Text(), QString());
+    clearScore(m.entryPanel.R1(0));
+    QCOMPARE(m.entryPanel.R1(0).Text(), QString());
     QVERIFY(!m.entryUi.T1(0).Font().bold);
-    typeInto(m.entryUi.R2(1), QStringLiteral("4"));
+    typeInto(m.entryPanel.R2(1), QStringLiteral("4"));
     valider(m);
 
     QCOMPARE(stored(m, QStringLiteral("0100")), QStringLiteral("B|1||2|1|||P"));
@@ -449,8 +453,8 @@ void TstEntryGrid::storedFieldsLoseBlanksOnly() {
     p.writeResults("[Resultats]\r\n0100=B|" + field + "||" + field + "|1|||P\r\n");
     Main& m = start(p);
     entry::AfficheJournee(m, 1);
-    QCOMPARE(m.entryUi.CR1(0).Text(), card);
-    QCOMPARE(m.entryUi.R1(0).Text(), score);
+    QCOMPARE(m.entryPanel.CR1(0).Text(), card);
+    QCOMPARE(m.entryPanel.R1(0).Text(), score);
 }
 
 void TstEntryGrid::cardBoxes_data() {
@@ -474,19 +478,19 @@ void TstEntryGrid::cardBoxes() {
     Main& m = start(p);
     entry::AfficheJournee(m, 1);
 
-    typeInto(m.entryUi.R1(2), QStringLiteral("1"));
-    typeInto(m.entryUi.R2(2), QStringLiteral("1"));
-    typeInto(m.entryUi.CR1(2), typed);
-    typeInto(m.entryUi.CJ2(2), typed);
-    QCOMPARE(m.entryUi.CR1(2).Text(), kept);
-    QCOMPARE(m.entryUi.CJ2(2).Text(), kept);
+    typeInto(m.entryPanel.R1(2), QStringLiteral("1"));
+    typeInto(m.entryPanel.R2(2), QStringLiteral("1"));
+    typeInto(m.entryPanel.CR1(2), typed);
+    typeInto(m.entryPanel.CJ2(2), typed);
+    QCOMPARE(m.entryPanel.CR1(2).Text(), kept);
+    QCOMPARE(m.entryPanel.CJ2(2).Text(), kept);
 
     valider(m);
     // Stored whole, blanks included.
     QCOMPARE(stored(m, QStringLiteral("0102")), QStringLiteral("F|%1||1|1|%1||S").arg(kept));
-    QVERIFY(m.entryUi.CR1(2).Visible() && m.entryUi.CJ2(2).Visible());
-    QVERIFY(!m.entryUi.CJ1(2).Visible() && !m.entryUi.CR2(2).Visible());
-    QCOMPARE(m.entryUi.CJ2(2).Left(), 3270);
+    QVERIFY(m.entryPanel.CR1(2).Visible() && m.entryPanel.CJ2(2).Visible());
+    QVERIFY(!m.entryPanel.CJ1(2).Visible() && !m.entryPanel.CR2(2).Visible());
+    QCOMPARE(m.entryPanel.CJ2(2).Left(), 3270);
 }
 
 void TstEntryGrid::clickAndFocusShowCards() {
@@ -503,39 +507,40 @@ void TstEntryGrid::clickAndFocusShowCards() {
     entry::AfficheJournee(m, 1);
 
     // Row 0: the away red box shows, so focus on the home yellow box changes nothing.
-    QVERIFY(m.entryUi.CJ1(0).Visible() && m.entryUi.CR2(0).Visible() &&
-            !m.entryUi.CR1(0).Visible());
-    QTest::mouseClick(&m.entryUi.CJ1(0), Qt::LeftButton);
-    QVERIFY(m.entryUi.CJ1(0).hasFocus());
-    QVERIFY(!m.entryUi.CR1(0).Visible() && !m.entryUi.CJ2(0).Visible());
+    QVERIFY(m.entryPanel.CJ1(0).Visible() && m.entryPanel.CR2(0).Visible() &&
+            !m.entryPanel.CR1(0).Visible());
+    QTest::mouseClick(&m.entryPanel.CJ1(0), Qt::LeftButton);
+    QVERIFY(m.entryPanel.CJ1(0).hasFocus());
+    QVERIFY(!m.entryPanel.CR1(0).Visible() && !m.entryPanel.CJ2(0).Visible());
 
     // The away red box itself shows the row's four boxes.
-    QTest::mouseClick(&m.entryUi.CR2(0), Qt::LeftButton);
-    QVERIFY(m.entryUi.CR1(0).Visible() && m.entryUi.CJ1(0).Visible() &&
-            m.entryUi.CJ2(0).Visible() && m.entryUi.CR2(0).Visible());
+    QTest::mouseClick(&m.entryPanel.CR2(0), Qt::LeftButton);
+    QVERIFY(m.entryPanel.CR1(0).Visible() && m.entryPanel.CJ1(0).Visible() &&
+            m.entryPanel.CJ2(0).Visible() && m.entryPanel.CR2(0).Visible());
 
     // Row 1: without an away red box, it shows all four.
-    QVERIFY(m.entryUi.CJ1(1).Visible() && !m.entryUi.CR2(1).Visible());
-    QTest::mouseClick(&m.entryUi.CJ1(1), Qt::LeftButton);
-    QVERIFY(m.entryUi.CR1(1).Visible() && m.entryUi.CJ2(1).Visible() && m.entryUi.CR2(1).Visible());
+    QVERIFY(m.entryPanel.CJ1(1).Visible() && !m.entryPanel.CR2(1).Visible());
+    QTest::mouseClick(&m.entryPanel.CJ1(1), Qt::LeftButton);
+    QVERIFY(m.entryPanel.CR1(1).Visible() && m.entryPanel.CJ2(1).Visible() &&
+            m.entryPanel.CR2(1).Visible());
 
     // A click on a score box puts the card boxes in their standard places,
     // shows them and selects the score, which typing replaces.
-    QCOMPARE(m.entryUi.CJ1(2).Left(), 15);
-    QTest::mouseClick(&m.entryUi.R1(2), Qt::LeftButton);
-    QVERIFY(m.entryUi.CR1(2).Visible() && m.entryUi.CJ1(2).Visible() &&
-            m.entryUi.CJ2(2).Visible() && m.entryUi.CR2(2).Visible());
-    QCOMPARE(m.entryUi.CJ1(2).Left(), 180);
-    QCOMPARE(m.entryUi.CJ2(2).Left(), 3105);
-    typeInto(m.entryUi.R1(1), QStringLiteral("3"));
-    QCOMPARE(m.entryUi.R1(1).Text(), QStringLiteral("3"));
+    QCOMPARE(m.entryPanel.CJ1(2).Left(), 15);
+    QTest::mouseClick(&m.entryPanel.R1(2), Qt::LeftButton);
+    QVERIFY(m.entryPanel.CR1(2).Visible() && m.entryPanel.CJ1(2).Visible() &&
+            m.entryPanel.CJ2(2).Visible() && m.entryPanel.CR2(2).Visible());
+    QCOMPARE(m.entryPanel.CJ1(2).Left(), 180);
+    QCOMPARE(m.entryPanel.CJ2(2).Left(), 3105);
+    typeInto(m.entryPanel.R1(1), QStringLiteral("3"));
+    QCOMPARE(m.entryPanel.R1(1).Text(), QStringLiteral("3"));
 
     // After the save, card boxes with text show on rows without scores too.
-    clearScore(m.entryUi.R2(0));
-    clearScore(m.entryUi.R1(0));
+    clearScore(m.entryPanel.R2(0));
+    clearScore(m.entryPanel.R1(0));
     valider(m);
-    QVERIFY(m.entryUi.CJ1(0).Visible() && m.entryUi.CR2(0).Visible());
-    QVERIFY(!m.entryUi.CR1(2).Visible());
+    QVERIFY(m.entryPanel.CJ1(0).Visible() && m.entryPanel.CR2(0).Visible());
+    QVERIFY(!m.entryPanel.CR1(2).Visible());
 }
 
 void TstEntryGrid::clubModeSavesEveryRow() {
@@ -547,11 +552,11 @@ void TstEntryGrid::clubModeSavesEveryRow() {
     for (int i = 0; i < 38; ++i) {
         m.entryUi.T1(i).Tag = QStringLiteral("A");
         m.entryUi.T2(i).Tag = QStringLiteral("B");
-        m.entryUi.Nm(i).SetText(QStringLiteral("%1%2")
-                                    .arg(i + 1, 2, 10, QLatin1Char('0'))
-                                    .arg(i % 10, 2, 10, QLatin1Char('0')));
-        m.entryUi.R1(i).SetText(i % 3 == 0 ? QString() : QString::number(i % 5));
-        m.entryUi.R2(i).SetText(QStringLiteral("1"));
+        m.entryPanel.Nm(i).SetText(QStringLiteral("%1%2")
+                                       .arg(i + 1, 2, 10, QLatin1Char('0'))
+                                       .arg(i % 10, 2, 10, QLatin1Char('0')));
+        m.entryPanel.R1(i).SetText(i % 3 == 0 ? QString() : QString::number(i % 5));
+        m.entryPanel.R2(i).SetText(QStringLiteral("1"));
     }
     valider(m);
     for (int i = 0; i < 38; ++i) {
@@ -594,10 +599,10 @@ void TstEntryGrid::sendingButton() {
     entry::AfficheJournee(m, 1);
     QVERIFY(!m.panelUi.BtN(13).Visible());
 
-    typeInto(m.entryUi.R1(0), QStringLiteral("1"));
+    typeInto(m.entryPanel.R1(0), QStringLiteral("1"));
     valider(m);
     QCOMPARE(m.panelUi.BtN(13).Visible(), afterFirst);
-    typeInto(m.entryUi.R1(0), QStringLiteral("2"));
+    typeInto(m.entryPanel.R1(0), QStringLiteral("2"));
     valider(m);
     QCOMPARE(m.panelUi.BtN(13).Visible(), afterSecond);
     QCOMPARE(stored(m, QStringLiteral("0100")), QStringLiteral("B|||2||||P"));
@@ -610,9 +615,9 @@ void TstEntryGrid::failedWriteKeepsFile() {
     p.writeResults(before);
     Main& m = start(p);
     entry::AfficheJournee(m, 1);
-    typeInto(m.entryUi.R1(0), QStringLiteral("4"));
-    typeInto(m.entryUi.R1(5), QStringLiteral("2"));
-    typeInto(m.entryUi.R2(5), QStringLiteral("2"));
+    typeInto(m.entryPanel.R1(0), QStringLiteral("4"));
+    typeInto(m.entryPanel.R1(5), QStringLiteral("2"));
+    typeInto(m.entryPanel.R2(5), QStringLiteral("2"));
 
     {
         const testing::FailingWrites failing;  // the disk refuses the new file
@@ -659,11 +664,11 @@ void TstEntryGrid::separatorTypedKeepsRecordWhole() {
     p.writeResults("[Resultats]\r\n");
     Main& m = start(p);
     entry::AfficheJournee(m, 1);
-    typeInto(m.entryUi.R1(0), QStringLiteral("2"));
-    typeInto(m.entryUi.R2(0), QStringLiteral("1"));
-    forms::TextBox& target = box == u"CJ1"  ? m.entryUi.CJ1(0)
-                             : box == u"R1" ? m.entryUi.R1(0)
-                                            : m.entryUi.R2(0);
+    typeInto(m.entryPanel.R1(0), QStringLiteral("2"));
+    typeInto(m.entryPanel.R2(0), QStringLiteral("1"));
+    forms::TextBox& target = box == u"CJ1"  ? m.entryPanel.CJ1(0)
+                             : box == u"R1" ? m.entryPanel.R1(0)
+                                            : m.entryPanel.R2(0);
     target.SetText(QString());
     typeInto(target, typed);
     valider(m);
@@ -679,8 +684,8 @@ void TstEntryGrid::validerDrawsTheDaysArrows() {
     entry::AfficheJournee(m, 2);
     for (int i = 0; i < 20; ++i) m.standingsUi.ImEvol(i).SetToolTipText(QString());
 
-    typeInto(m.entryUi.R1(0), QStringLiteral("3"));
-    typeInto(m.entryUi.R2(0), QStringLiteral("0"));
+    typeInto(m.entryPanel.R1(0), QStringLiteral("3"));
+    typeInto(m.entryPanel.R2(0), QStringLiteral("0"));
     valider(m);
 
     // The arrows from match day 1 to match day 2: the winner has moved up.
@@ -699,14 +704,14 @@ void TstEntryGrid::tabWalksTheBoxesToTypeInto() {
     m.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     entry::AfficheJournee(m, 1);
-    m.entryUi.R1(0).setFocus();
+    m.entryPanel.R1(0).setFocus();
     QStringList walked;
     const auto nameOf = [&m](QWidget* w) -> QString {
         for (int i = 0; i < 38; ++i)
             for (auto [name, array] :
-                 {std::pair{"R1", &m.entryUi.R1}, std::pair{"R2", &m.entryUi.R2},
-                  std::pair{"CR1", &m.entryUi.CR1}, std::pair{"CJ1", &m.entryUi.CJ1},
-                  std::pair{"CJ2", &m.entryUi.CJ2}, std::pair{"CR2", &m.entryUi.CR2}})
+                 {std::pair{"R1", &m.entryPanel.R1}, std::pair{"R2", &m.entryPanel.R2},
+                  std::pair{"CR1", &m.entryPanel.CR1}, std::pair{"CJ1", &m.entryPanel.CJ1},
+                  std::pair{"CJ2", &m.entryPanel.CJ2}, std::pair{"CR2", &m.entryPanel.CR2}})
                 if (array->at(i) == w)
                     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
         return w ? QString::fromLatin1(w->metaObject()->className()) : QStringLiteral("none");
@@ -720,7 +725,7 @@ void TstEntryGrid::tabWalksTheBoxesToTypeInto() {
     QCOMPARE(walked, (QStringList{"R1(0)", "R2(0)", "R1(1)", "R2(1)", "CR1(1)", "CJ1(1)", "CJ2(1)",
                                   "CR2(1)", "R1(2)"}));
     QCOMPARE(m.entryUi.T1(0).focusPolicy(), Qt::ClickFocus);
-    QCOMPARE(m.standingsUi.TPTS(0).focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(m.standingsPanel.TPTS(0).focusPolicy(), Qt::ClickFocus);
 }
 
 #include "tst_entry_grid.moc"

@@ -4,7 +4,7 @@
 
 #include "forms/Runtime.h"
 #include "panel/Dispatcher.h"
-#include "state/StandingsControls.h"
+#include "standings/StandingsPanel.h"
 #include "support/TestProgram.h"
 
 using testing::TestProgram;
@@ -43,8 +43,8 @@ void TstEveryButton::eachAfterEach() {
     for (int k = 1; k < 40; ++k) {
         panel::BtN_Click(m, first);
         panel::BtN_Click(m, k);
-        if (m.standingsUi.Label10.exists(5) && m.standingsUi.Label10(5).Visible())
-            QTest::mouseClick(&m.standingsUi.Label10(5), Qt::LeftButton);
+        if (m.standingsPanel.Label10.exists(5) && m.standingsPanel.Label10(5).Visible())
+            QTest::mouseClick(&m.standingsPanel.Label10(5), Qt::LeftButton);
         QVERIFY2(!m.Ended(), qPrintable(QString::number(k)));
         QVERIFY(!m.LongWorkRunning());
         QCOMPARE(forms::screenPointer(), forms::Pointer::Default);

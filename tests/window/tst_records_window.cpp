@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "forms/Runtime.h"
+#include "standings/StandingsPanel.h"
 #include "state/PanelControls.h"
 #include "state/StandingsControls.h"
 #include "support/TestProgram.h"
@@ -38,18 +39,18 @@ void TstRecordsWindow::recordsPanelToggles() {
     QTest::mouseClick(&m.panelUi.BtN(25), Qt::LeftButton);
     QVERIFY(m.standingsUi.FraPlus->Visible());
     QVERIFY(m.standingsUi.Frame12->Visible());
-    QVERIFY(m.standingsUi.LesPlus(0).Caption().endsWith(QStringLiteral(": 5 (4 à 1)")));
-    QVERIFY(m.standingsUi.LesPlus(0).Caption().startsWith(m.saison.NomEQU[1] + u'-' +
-                                                          m.saison.NomEQU[15]));
+    QVERIFY(m.standingsPanel.LesPlus(0).Caption().endsWith(QStringLiteral(": 5 (4 à 1)")));
+    QVERIFY(m.standingsPanel.LesPlus(0).Caption().startsWith(m.saison.NomEQU[1] + u'-' +
+                                                             m.saison.NomEQU[15]));
     QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
 
     // A second click closes it; the grid's title stays as it was.
     m.standingsUi.Frame12->SetVisible(false);
-    const QString title = m.standingsUi.Label12->Caption();
+    const QString title = m.standingsPanel.Label12->Caption();
     QTest::mouseClick(&m.panelUi.BtN(25), Qt::LeftButton);
     QVERIFY(!m.standingsUi.FraPlus->Visible());
     QVERIFY(m.standingsUi.Frame12->Visible());
-    QCOMPARE(m.standingsUi.Label12->Caption(), title);
+    QCOMPARE(m.standingsPanel.Label12->Caption(), title);
 
     // The panel's own "Fermer".
     QTest::mouseClick(&m.panelUi.BtN(25), Qt::LeftButton);
@@ -61,14 +62,14 @@ void TstRecordsWindow::recordsPanelToggles() {
 void TstRecordsWindow::cardsReportOpensAndCloses() {
     TestProgram p;
     Main& m = started(p);
-    QVERIFY(!m.standingsUi.Text4->Visible());
-    m.standingsUi.Text4->SetText(QStringLiteral("ancien"));
-    QTest::mouseClick(m.standingsUi.Label19, Qt::LeftButton);
-    QVERIFY(m.standingsUi.Text4->Visible());
-    QCOMPARE(m.standingsUi.Text4->Text(),
+    QVERIFY(!m.standingsPanel.Text4->Visible());
+    m.standingsPanel.Text4->SetText(QStringLiteral("ancien"));
+    QTest::mouseClick(m.standingsPanel.Label19, Qt::LeftButton);
+    QVERIFY(m.standingsPanel.Text4->Visible());
+    QCOMPARE(m.standingsPanel.Text4->Text(),
              QStringLiteral("Jour 01: Cj:2. CR:1\nCumul CJ 2\nCumul CR 1"));
-    QTest::mouseClick(m.standingsUi.Text4->viewport(), Qt::LeftButton);
-    QVERIFY(!m.standingsUi.Text4->Visible());
+    QTest::mouseClick(m.standingsPanel.Text4->viewport(), Qt::LeftButton);
+    QVERIFY(!m.standingsPanel.Text4->Visible());
 }
 
 QTEST_MAIN(TstRecordsWindow)

@@ -10,10 +10,13 @@
 #include <QtTest>
 
 #include "app/Constants.h"
+#include "entry/EntryPanel.h"
 #include "entry/JourneeCourante.h"
+#include "panel/Panels.h"
 #include "panel/SendingCore.h"
 #include "panel/UpdateCore.h"
 #include "platform/Dates.h"
+#include "standings/StandingsPanel.h"
 #include "state/AppControls.h"
 #include "state/EntryControls.h"
 #include "state/PanelControls.h"
@@ -51,7 +54,7 @@ void click(Main& m, int k) { QTest::mouseClick(&m.panelUi.BtN(k), Qt::LeftButton
 void openPanel(Main& m) {
     m.panelUi.BtN(ExpeFichier).SetVisible(true);
     click(m, ExpeFichier);
-    QVERIFY(m.panelUi.Frame6->Visible());
+    QVERIFY(m.panels.Frame6->Visible());
 }
 
 QString stored(const Main& m, const QString& section, const QString& key) {
@@ -81,7 +84,7 @@ QStringList items(const forms::ListBox& list) {
 // The points shown on the standings row of a club.
 QString standingsPoints(Main& m, const QString& club) {
     for (int i = 0; i < 20; ++i)
-        if (m.standingsUi.Tclass(i).Text() == club) return m.standingsUi.TPTS(i).Text();
+        if (m.standingsUi.Tclass(i).Text() == club) return m.standingsPanel.TPTS(i).Text();
     return Missing;
 }
 
@@ -175,21 +178,20 @@ void TstSendingWindow::openingFillsThePanel() {
         QCOMPARE(m.standingsUi.LinHor(1).Width(), 3645);
         QVERIFY(m.panelUi.Frame5->Visible());
         QVERIFY(!m.entryUi.Label27(0).Visible() && !m.entryUi.Label27(1).Visible());
-        QCOMPARE(items(*m.panelUi.List7),
+        QCOMPARE(items(*m.panels.List7),
                  (QStringList{m.saison.NomEQU[0] + QStringLiteral(": [2]"),
                               m.saison.NomEQU[2] + QStringLiteral(": [-1]")}));
         // Each club once, however often the panel opens.
-        QCOMPARE(m.panelUi.Combo1->ListCount(), 20);
-        for (int i = 0; i < 20; ++i)
-            QCOMPARE(m.panelUi.Combo1->List(i), m.saison.NomEQU[size_t(i)]);
-        QCOMPARE(m.panelUi.Combo1->Text(), QString());
-        m.panelUi.Combo1->setEditText(m.saison.NomEQU[3]);
+        QCOMPARE(m.panels.Combo1->ListCount(), 20);
+        for (int i = 0; i < 20; ++i) QCOMPARE(m.panels.Combo1->List(i), m.saison.NomEQU[size_t(i)]);
+        QCOMPARE(m.panels.Combo1->Text(), QString());
+        m.panels.Combo1->setEditText(m.saison.NomEQU[3]);
         // The news text without its accents, in the box and the banner.
-        QCOMPARE(m.panelUi.Text1->Text(), QStringLiteral("Journee reportee"));
-        QCOMPARE(m.panelUi.Label14->Caption(), QStringLiteral("Journee reportee"));
-        QCOMPARE(m.panelUi.Text2->Text(), QStringLiteral("1.1"));
-        QVERIFY(m.panelUi.Text2->Locked());
-        QCOMPARE(m.panelUi.Label16->Caption(), QStringLiteral("1.2"));
+        QCOMPARE(m.panels.Text1->Text(), QStringLiteral("Journee reportee"));
+        QCOMPARE(m.panels.Label14->Caption(), QStringLiteral("Journee reportee"));
+        QCOMPARE(m.panels.Text2->Text(), QStringLiteral("1.1"));
+        QVERIFY(m.panels.Text2->Locked());
+        QCOMPARE(m.panels.Label16->Caption(), QStringLiteral("1.2"));
         click(m, Fermer);
     }
 }
@@ -200,7 +202,7 @@ void TstSendingWindow::closingShowsTheMatchDay() {
     openPanel(m);
     m.entryUi.Label1->Tag = QStringLiteral("1");
     click(m, Fermer);
-    QVERIFY(!m.panelUi.Frame6->Visible());
+    QVERIFY(!m.panels.Frame6->Visible());
     QVERIFY(m.standingsUi.Frame7->Visible());
     QVERIFY(!m.panelUi.Frame5->Visible());
     QCOMPARE(m.entryUi.Label1->Tag, currentMatchDay(p, m));
@@ -224,19 +226,19 @@ void TstSendingWindow::sendingStopsWithoutCredentials() {
     TestProgram p;
     Main& m = start(p, "[CV]\r\nCV=1.1\r\n");
     openPanel(m);
-    m.panelUi.Pseudo->SetText(pseudo);
+    m.panels.Pseudo->SetText(pseudo);
     m.panelUi.MDP->SetText(password);
-    m.panelUi.Text1->SetText(QStringLiteral("Été à Noël"));
-    m.entryUi.R1(0).SetText(QStringLiteral("2"));
-    m.entryUi.R2(0).SetText(QStringLiteral("1"));
-    const QString key = m.entryUi.Nm(0).Text();
-    m.standingsUi.Label10(1).SetVisible(true);  // the epilogue would hide it
+    m.panels.Text1->SetText(QStringLiteral("Été à Noël"));
+    m.entryPanel.R1(0).SetText(QStringLiteral("2"));
+    m.entryPanel.R2(0).SetText(QStringLiteral("1"));
+    const QString key = m.entryPanel.Nm(0).Text();
+    m.standingsPanel.Label10(1).SetVisible(true);  // the epilogue would hide it
 
     click(m, Envoyer);
 
     // The grid was validated and saved.
     QVERIFY(stored(m, QStringLiteral("Resultats"), key).contains(QStringLiteral("|2|1|")));
-    QCOMPARE(m.panelUi.Text1->Text(), QStringLiteral("Éte a Noel"));
+    QCOMPARE(m.panels.Text1->Text(), QStringLiteral("Éte a Noel"));
     QCOMPARE(p.dialogs.shown.size(), 1);
     QCOMPARE(p.dialogs.shown[0].prompt, message);
     QCOMPARE(p.dialogs.shown[0].buttons, MsgButtons::Ok);
@@ -248,8 +250,8 @@ void TstSendingWindow::sendingStopsWithoutCredentials() {
     QCOMPARE(stored(m, QStringLiteral("CV"), QStringLiteral("CV")), QStringLiteral("1.1"));
     QCOMPARE(p.clipboard.text, QString());
     QVERIFY(p.shell.opened.isEmpty());
-    QVERIFY(m.panelUi.Frame6->Visible());
-    QVERIFY(m.standingsUi.Label10(1).Visible());
+    QVERIFY(m.panels.Frame6->Visible());
+    QVERIFY(m.standingsPanel.Label10(1).Visible());
 }
 
 void TstSendingWindow::fullSending_data() {
@@ -267,11 +269,11 @@ void TstSendingWindow::fullSending() {
     p.clock.set(QDateTime(QDate(2023, 10, 1), QTime(21, 5)));
     Main& m = start(p, "[CV]\r\nCV=1.2\r\n");
     openPanel(m);
-    m.panelUi.Pseudo->SetText(pseudo);
+    m.panels.Pseudo->SetText(pseudo);
     m.panelUi.MDP->SetText(password);
-    m.panelUi.Text1->SetText(QStringLiteral("Résultats à jour"));
-    QTest::mouseDClick(m.panelUi.Text2, Qt::LeftButton);
-    m.panelUi.Text2->SetText(QStringLiteral("1.3"));
+    m.panels.Text1->SetText(QStringLiteral("Résultats à jour"));
+    QTest::mouseDClick(m.panels.Text2, Qt::LeftButton);
+    m.panels.Text2->SetText(QStringLiteral("1.3"));
 
     click(m, Envoyer);
 
@@ -297,7 +299,7 @@ void TstSendingWindow::fullSending() {
     QCOMPARE(query[0], qMakePair(QStringLiteral("pseudo"), pseudo));
     QCOMPARE(query[1], qMakePair(QStringLiteral("mdp"), password));
 
-    QVERIFY(!m.panelUi.Frame6->Visible());
+    QVERIFY(!m.panels.Frame6->Visible());
     QVERIFY(!m.panelUi.BtN(ExpeFichier).Visible());
     QVERIFY(m.standingsUi.Frame7->Visible());
     QCOMPARE(m.entryUi.Label1->Tag, currentMatchDay(p, m));
@@ -312,7 +314,7 @@ void TstSendingWindow::passwordNeverInTheClear() {
         TestProgram p;
         Main& m = start(p);
         openPanel(m);
-        m.panelUi.Pseudo->SetText(QStringLiteral("Zaza"));
+        m.panels.Pseudo->SetText(QStringLiteral("Zaza"));
         m.panelUi.MDP->SetText(password);
         click(m, Envoyer);
         // Only the page's address carries it, the server reading it there.
@@ -390,10 +392,10 @@ void TstSendingWindow::commandsWaitForTheSending() {
     TestProgram p;
     Main& m = start(p);
     openPanel(m);
-    m.panelUi.Pseudo->SetText(QStringLiteral("Zaza"));
+    m.panels.Pseudo->SetText(QStringLiteral("Zaza"));
     m.panelUi.MDP->SetText(QStringLiteral("VX24Q"));
-    m.panelUi.Combo1->setEditText(m.saison.NomEQU[0]);
-    m.panelUi.Text3(1).SetText(QStringLiteral("5"));
+    m.panels.Combo1->setEditText(m.saison.NomEQU[0]);
+    m.panels.Text3(1).SetText(QStringLiteral("5"));
     // "Insérer" clicked while the sending waits after giving the clipboard the path.
     bool clicked = false;
     QTimer later;
@@ -411,8 +413,8 @@ void TstSendingWindow::commandsWaitForTheSending() {
     QCOMPARE(stored(m, QStringLiteral("BonMal"), QStringLiteral("A")), Missing);
 
     openPanel(m);
-    m.panelUi.Combo1->setEditText(m.saison.NomEQU[0]);
-    m.panelUi.Text3(1).SetText(QStringLiteral("5"));
+    m.panels.Combo1->setEditText(m.saison.NomEQU[0]);
+    m.panels.Text3(1).SetText(QStringLiteral("5"));
     click(m, Inserer);
     QCOMPARE(stored(m, QStringLiteral("BonMal"), QStringLiteral("A")), QStringLiteral("5"));
 }
@@ -428,7 +430,7 @@ void TstSendingWindow::windowClosedDuringTheSending() {
     TestProgram p;
     Main& m = start(p);
     openPanel(m);
-    m.panelUi.Pseudo->SetText(QStringLiteral("Zaza"));
+    m.panels.Pseudo->SetText(QStringLiteral("Zaza"));
     m.panelUi.MDP->SetText(QStringLiteral("VX24Q"));
     QTimer later;
     later.setInterval(0);
@@ -451,27 +453,27 @@ void TstSendingWindow::newsBoxFollowsTyping() {
     TestProgram p;
     Main& m = start(p);
     openPanel(m);
-    forms::TextBox& box = *m.panelUi.Text1;
+    forms::TextBox& box = *m.panels.Text1;
     QTest::mouseClick(&box, Qt::LeftButton);
     QTest::keyClicks(&box, QStringLiteral("Mtch"));
-    QCOMPARE(m.panelUi.Label14->Caption(), QStringLiteral("Mtch"));
+    QCOMPARE(m.panels.Label14->Caption(), QStringLiteral("Mtch"));
 
     // A letter kept as typed: the caret stays after it.
     box.setCursorPosition(1);
     box.insert(QStringLiteral("a"));
     QCOMPARE(box.Text(), QStringLiteral("Match"));
-    QCOMPARE(m.panelUi.Label14->Caption(), QStringLiteral("Match"));
+    QCOMPARE(m.panels.Label14->Caption(), QStringLiteral("Match"));
     QCOMPARE(box.cursorPosition(), 2);
 
     // A replaced letter: the caret goes to the end.
     box.setCursorPosition(2);
     box.insert(QStringLiteral("é"));
     QCOMPARE(box.Text(), QStringLiteral("Maetch"));
-    QCOMPARE(m.panelUi.Label14->Caption(), QStringLiteral("Maetch"));
+    QCOMPARE(m.panels.Label14->Caption(), QStringLiteral("Maetch"));
     QCOMPARE(box.cursorPosition(), 6);
     box.insert(QStringLiteral(" à Ôlan"));
     QCOMPARE(box.Text(), QStringLiteral("Maetch a Ôlan"));
-    QCOMPARE(m.panelUi.Label14->Caption(), box.Text());
+    QCOMPARE(m.panels.Label14->Caption(), box.Text());
 }
 
 void TstSendingWindow::insertPoints_data() {
@@ -510,21 +512,21 @@ void TstSendingWindow::insertPoints() {
     TestProgram p;
     Main& m = start(p, "[BonMal]\r\nB=4\r\n");
     openPanel(m);
-    m.panelUi.Combo1->setEditText(clubName(m, club));
-    m.panelUi.Text3(1).SetText(typed);
-    m.standingsUi.Label12->SetCaption(QStringLiteral("ancien titre"));
+    m.panels.Combo1->setEditText(clubName(m, club));
+    m.panels.Text3(1).SetText(typed);
+    m.standingsPanel.Label12->SetCaption(QStringLiteral("ancien titre"));
 
     click(m, Inserer);
 
-    QCOMPARE(m.panelUi.Text3(1).Text(), shown);
+    QCOMPARE(m.panels.Text3(1).Text(), shown);
     for (const char* key : {"A", "B", "C", "U"}) {
         const QString k = QString::fromLatin1(key);
         const QString expected = k == letter ? written : k == u'B' ? QStringLiteral("4") : Missing;
         QCOMPARE(stored(m, QStringLiteral("BonMal"), k), expected);
     }
-    QCOMPARE(items(*m.panelUi.List7), named(m, list));
+    QCOMPARE(items(*m.panels.List7), named(m, list));
     // The standings recomputed with the new points (no match played yet).
-    QCOMPARE(m.standingsUi.Label12->Caption(), QString());
+    QCOMPARE(m.standingsPanel.Label12->Caption(), QString());
     for (int i = 0; i < 3; ++i) {
         const float points = m.BonMalEquipe[size_t(i)];
         QCOMPARE(standingsPoints(m, m.saison.NomEQU[size_t(i)]), QString::number(points));
@@ -546,25 +548,25 @@ void TstSendingWindow::bonusMalusList() {
     TestProgram p;
     Main& m = start(p, results);
     m.standingsUi.Frame8->SetVisible(true);  // the rankings menu holds the button
-    QVERIFY(!m.panelUi.List8->Visible());
+    QVERIFY(!m.panels.List8->Visible());
 
     click(m, BonusMalus);
-    QVERIFY(m.panelUi.List8->Visible());
-    QCOMPARE(items(*m.panelUi.List8), named(m, list));
+    QVERIFY(m.panels.List8->Visible());
+    QCOMPARE(items(*m.panels.List8), named(m, list));
 
     // The second click hides it and stops: the match-day buttons stay.
-    m.standingsUi.Label10(1).SetVisible(true);
+    m.standingsPanel.Label10(1).SetVisible(true);
     click(m, BonusMalus);
-    QVERIFY(!m.panelUi.List8->Visible());
-    QVERIFY(m.standingsUi.Label10(1).Visible());
+    QVERIFY(!m.panels.List8->Visible());
+    QVERIFY(m.standingsPanel.Label10(1).Visible());
 
     // A click on the list hides it.
     click(m, BonusMalus);
-    QVERIFY(m.panelUi.List8->Visible());
+    QVERIFY(m.panels.List8->Visible());
     if (list.isEmpty()) return;
-    const QRect first = m.panelUi.List8->visualItemRect(m.panelUi.List8->item(0));
-    QTest::mouseClick(m.panelUi.List8->viewport(), Qt::LeftButton, {}, first.center());
-    QVERIFY(!m.panelUi.List8->Visible());
+    const QRect first = m.panels.List8->visualItemRect(m.panels.List8->item(0));
+    QTest::mouseClick(m.panels.List8->viewport(), Qt::LeftButton, {}, first.center());
+    QVERIFY(!m.panels.List8->Visible());
 }
 
 void TstSendingWindow::backupCopies() {
@@ -593,7 +595,7 @@ void TstSendingWindow::backupCopies() {
     QCOMPARE(p.readFile(QStringLiteral("ResultatsQ22024-021023.ini")),
              QByteArray("[Maj]\r\nMaj=lendemain\r\n"));
     QVERIFY(p.dialogs.shown.isEmpty());
-    QVERIFY(m.panelUi.Frame6->Visible());
+    QVERIFY(m.panels.Frame6->Visible());
 }
 
 void TstSendingWindow::titleLabelToggles_data() {
@@ -676,9 +678,9 @@ void TstSendingWindow::dreamTeam() {
                     "[Contributeurs]\r\nCodeAcces=" + code.toLatin1() + "\r\n");
     Main& m = start(p);
     m.panelUi.MDP->SetText(QStringLiteral("ancien"));
-    m.panelUi.FraCon->SetVisible(true);  // the configuration panel holds the button
+    m.panels.FraCon->SetVisible(true);  // the configuration panel holds the button
     bool panelOpenWhileAsked = false;
-    p.dialogs.whileShown = [&] { panelOpenWhileAsked = m.panelUi.FraCon->Visible(); };
+    p.dialogs.whileShown = [&] { panelOpenWhileAsked = m.panels.FraCon->Visible(); };
     p.dialogs.inputs.push_back(answer);
 
     click(m, DreamTeam);
@@ -686,21 +688,21 @@ void TstSendingWindow::dreamTeam() {
     QCOMPARE(p.dialogs.prompts, QStringList{QStringLiteral("Mot de passe")});
     QCOMPARE(p.dialogs.echoes, QList<platform::InputEcho>{platform::InputEcho::Masked});
     QVERIFY(panelOpenWhileAsked);
-    QVERIFY(!m.panelUi.FraCon->Visible());
+    QVERIFY(!m.panels.FraCon->Visible());
     QCOMPARE(m.panelUi.MDP->Text(), accepted ? answer : QStringLiteral("ancien"));
 }
 
 void TstSendingWindow::dreamTeamThenSendingButton() {
     TestProgram p;
     Main& m = start(p);
-    m.panelUi.FraCon->SetVisible(true);
+    m.panels.FraCon->SetVisible(true);
     p.dialogs.inputs.push_back(QStringLiteral("VX24Q"));
     click(m, DreamTeam);
     QVERIFY(!m.panelUi.BtN(ExpeFichier).Visible());
     QTest::mouseClick(m.appUi.Label8, Qt::LeftButton);
     QVERIFY(m.panelUi.BtN(ExpeFichier).Visible());
     click(m, ExpeFichier);
-    QVERIFY(m.panelUi.Frame6->Visible());
+    QVERIFY(m.panels.Frame6->Visible());
     QCOMPARE(m.panelUi.MDP->Text(), QStringLiteral("VX24Q"));
 }
 
@@ -712,14 +714,14 @@ void TstSendingWindow::resultsFileAndVersionBox() {
     QCOMPARE(p.shell.opened, QStringList{fullResultsPath(p)});
 
     // Editable from its first double-click to the end of the run.
-    QVERIFY(m.panelUi.Text2->Locked());
-    QTest::mouseDClick(m.panelUi.Text2, Qt::LeftButton);
-    QVERIFY(!m.panelUi.Text2->Locked());
-    m.panelUi.Text2->SetText(QStringLiteral("9.9"));
+    QVERIFY(m.panels.Text2->Locked());
+    QTest::mouseDClick(m.panels.Text2, Qt::LeftButton);
+    QVERIFY(!m.panels.Text2->Locked());
+    m.panels.Text2->SetText(QStringLiteral("9.9"));
     click(m, Fermer);
     openPanel(m);
-    QVERIFY(!m.panelUi.Text2->Locked());
-    QCOMPARE(m.panelUi.Text2->Text(), QStringLiteral("1.1"));
+    QVERIFY(!m.panels.Text2->Locked());
+    QCOMPARE(m.panels.Text2->Text(), QStringLiteral("1.1"));
 }
 
 QTEST_MAIN(TstSendingWindow)

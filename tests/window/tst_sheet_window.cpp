@@ -4,10 +4,12 @@
 
 #include "app/Season.h"
 #include "clubs/Blasons.h"
+#include "clubs/ClubsPanel.h"
 #include "clubs/Sheet.h"
 #include "clubs/SheetCore.h"
 #include "forms/Runtime.h"
 #include "panel/Dispatcher.h"
+#include "standings/StandingsPanel.h"
 #include "state/ClubsControls.h"
 #include "state/PanelControls.h"
 #include "state/StandingsControls.h"
@@ -54,7 +56,8 @@ QByteArray results(const QByteArray& records) { return "[Resultats]\r\n" + recor
 Main& started(TestProgram& p, const QByteArray& stored = results({})) {
     p.writeResults(stored);
     Main& m = p.start();
-    m.clubsUi.Timer2->SetInterval(1000 * 1000 * 1000);  // the crest strip ticks from the test only
+    m.clubsPanel.Timer2->SetInterval(1000 * 1000 *
+                                     1000);  // the crest strip ticks from the test only
     return m;
 }
 
@@ -101,11 +104,11 @@ class TstSheetWindow : public QObject {
 void TstSheetWindow::firstOpening() {
     TestProgram p;
     Main& m = started(p);
-    QCOMPARE(m.clubsUi.T1P.Count(), 1);
+    QCOMPARE(m.clubsPanel.T1P.Count(), 1);
     m.standingsUi.Frame4->SetVisible(true);
     m.standingsUi.Frame4->ZOrder();
     QList<forms::Pointer> pointers;  // during each build
-    QObject::connect(m.clubsUi.List9, &forms::ListBox::clicked, &m,
+    QObject::connect(m.clubsPanel.List9, &forms::ListBox::clicked, &m,
                      [&pointers] { pointers << forms::screenPointer(); });
     panel::BtN_Click(m, 33);
 
@@ -113,38 +116,39 @@ void TstSheetWindow::firstOpening() {
     QVERIFY(m.children().indexOf(m.clubsUi.FraPlanning) >
             m.children().indexOf(m.standingsUi.Frame4));
     QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
-    QCOMPARE(m.clubsUi.List9->ListCount(), 20);
-    for (int k = 0; k < 20; ++k) QCOMPARE(m.clubsUi.List9->List(k), m.saison.NomEQU[size_t(k)]);
-    for (int count : {m.clubsUi.ShaRes.Count(), m.clubsUi.T1P.Count(), m.clubsUi.CR1P.Count(),
-                      m.clubsUi.CJ1P.Count(), m.clubsUi.NmP.Count(), m.clubsUi.R1P.Count(),
-                      m.clubsUi.R2P.Count(), m.clubsUi.T2P.Count(), m.clubsUi.CJ2P.Count(),
-                      m.clubsUi.CR2P.Count(), m.clubsUi.InfoMP.Count()})
+    QCOMPARE(m.clubsPanel.List9->ListCount(), 20);
+    for (int k = 0; k < 20; ++k) QCOMPARE(m.clubsPanel.List9->List(k), m.saison.NomEQU[size_t(k)]);
+    for (int count :
+         {m.clubsPanel.ShaRes.Count(), m.clubsPanel.T1P.Count(), m.clubsPanel.CR1P.Count(),
+          m.clubsPanel.CJ1P.Count(), m.clubsPanel.NmP.Count(), m.clubsPanel.R1P.Count(),
+          m.clubsPanel.R2P.Count(), m.clubsPanel.T2P.Count(), m.clubsPanel.CJ2P.Count(),
+          m.clubsPanel.CR2P.Count(), m.clubsPanel.InfoMP.Count()})
         QCOMPARE(count, 38);
     const QObjectList onSheet = m.clubsUi.FraPlanning->children();
     for (int k = 0; k < 38; ++k) {
         const int dx = k < 19 ? 0 : 5000;
-        QCOMPARE(m.clubsUi.NmP(k).Top(), 1905 + 300 * (k % 19));
-        QCOMPARE(m.clubsUi.NmP(k).Left(), 2670 + dx);
-        QCOMPARE(m.clubsUi.T2P(k).Left(), 4215 + dx);
-        QCOMPARE(m.clubsUi.InfoMP(k).Left(), 5625 + dx);
-        QCOMPARE(m.clubsUi.ShaRes(k).Left(), 1875 + dx);
-        QCOMPARE(m.clubsUi.CR2P(k).Left(), 5445 + dx);
-        QCOMPARE(m.clubsUi.T1P(k).Width(), 1410);
-        QVERIFY(!m.clubsUi.NmP(k).Visible());
+        QCOMPARE(m.clubsPanel.NmP(k).Top(), 1905 + 300 * (k % 19));
+        QCOMPARE(m.clubsPanel.NmP(k).Left(), 2670 + dx);
+        QCOMPARE(m.clubsPanel.T2P(k).Left(), 4215 + dx);
+        QCOMPARE(m.clubsPanel.InfoMP(k).Left(), 5625 + dx);
+        QCOMPARE(m.clubsPanel.ShaRes(k).Left(), 1875 + dx);
+        QCOMPARE(m.clubsPanel.CR2P(k).Left(), 5445 + dx);
+        QCOMPARE(m.clubsPanel.T1P(k).Width(), 1410);
+        QVERIFY(!m.clubsPanel.NmP(k).Visible());
         // The card boxes lie over the name and score boxes.
-        for (forms::TextBox* card : {&m.clubsUi.CR1P(k), &m.clubsUi.CJ1P(k)})
-            QVERIFY(onSheet.indexOf(card) > onSheet.indexOf(&m.clubsUi.T1P(k)));
-        for (forms::TextBox* card : {&m.clubsUi.CR2P(k), &m.clubsUi.CJ2P(k)}) {
-            QVERIFY(onSheet.indexOf(card) > onSheet.indexOf(&m.clubsUi.T2P(k)));
-            QVERIFY(onSheet.indexOf(card) > onSheet.indexOf(&m.clubsUi.R2P(k)));
+        for (forms::TextBox* card : {&m.clubsPanel.CR1P(k), &m.clubsPanel.CJ1P(k)})
+            QVERIFY(onSheet.indexOf(card) > onSheet.indexOf(&m.clubsPanel.T1P(k)));
+        for (forms::TextBox* card : {&m.clubsPanel.CR2P(k), &m.clubsPanel.CJ2P(k)}) {
+            QVERIFY(onSheet.indexOf(card) > onSheet.indexOf(&m.clubsPanel.T2P(k)));
+            QVERIFY(onSheet.indexOf(card) > onSheet.indexOf(&m.clubsPanel.R2P(k)));
         }
     }
 
     // Later openings reuse them.
     panel::BtN_Click(m, 34);
-    openOn(m, m.saison.NomEQU[size_t(m.clubsUi.List9->ListIndex() + 1) % 20]);
-    QCOMPARE(m.clubsUi.List9->ListCount(), 20);
-    QCOMPARE(m.clubsUi.T1P.Count(), 38);
+    openOn(m, m.saison.NomEQU[size_t(m.clubsPanel.List9->ListIndex() + 1) % 20]);
+    QCOMPARE(m.clubsPanel.List9->ListCount(), 20);
+    QCOMPARE(m.clubsPanel.T1P.Count(), 38);
     QVERIFY(m.clubsUi.FraPlanning->Visible());
     QCOMPARE(pointers, (QList<forms::Pointer>{forms::Pointer::Hourglass, forms::Pointer::Default}));
 }
@@ -169,9 +173,9 @@ void TstSheetWindow::clubChosen() {
     m.EqPref = name(favourite);
     openOn(m, name(tag));
     const QString club = expected < 0 ? m.standingsUi.Tclass(0).Text() : name(expected);
-    QCOMPARE(m.clubsUi.Label29(0).Caption(), club);
-    QCOMPARE(m.clubsUi.List9->Text(), club);
-    QCOMPARE(m.clubsUi.Image13->Picture().cacheKey(),
+    QCOMPARE(m.clubsPanel.Label29(0).Caption(), club);
+    QCOMPARE(m.clubsPanel.List9->Text(), club);
+    QCOMPARE(m.clubsPanel.Image13->Picture().cacheKey(),
              m.clubsUi.ImBlas(m.saison.IndexEquipe(club)).Picture().cacheKey());
     QCOMPARE(m.panelUi.BtN(33).Tag, name(tag));
 }
@@ -181,12 +185,12 @@ void TstSheetWindow::unknownClubLeavesItUnshown() {
     Main& m = started(p);
     openOn(m, QStringLiteral("Club disparu"));
     QVERIFY(!m.clubsUi.FraPlanning->Visible());
-    QCOMPARE(m.clubsUi.Label29(0).Caption(), QStringLiteral("Equipe..."));
+    QCOMPARE(m.clubsPanel.Label29(0).Caption(), QStringLiteral("Equipe..."));
     QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
 
     openOn(m, m.saison.NomEQU[2]);
     QVERIFY(m.clubsUi.FraPlanning->Visible());
-    QCOMPARE(m.clubsUi.Label29(0).Caption(), m.saison.NomEQU[2]);
+    QCOMPARE(m.clubsPanel.Label29(0).Caption(), m.saison.NomEQU[2]);
 }
 
 void TstSheetWindow::closeShowsWhatLayBeneath() {
@@ -204,34 +208,34 @@ void TstSheetWindow::fromTheGraph() {
     Main& m = started(p, results("0100=B|||3|0|||P\r\n"));
     m.standingsUi.Frame4->SetVisible(true);
     m.standingsUi.Frame4->ZOrder();
-    for (int k = 0; k < 20; ++k) m.standingsUi.List4->AddItem(m.saison.NomEQU[size_t(k)]);
-    m.standingsUi.List4->SetListIndex(3);
+    for (int k = 0; k < 20; ++k) m.standingsPanel.List4->AddItem(m.saison.NomEQU[size_t(k)]);
+    m.standingsPanel.List4->SetListIndex(3);
     m.panelUi.BtN(33).Tag = m.saison.NomEQU[9];
     QTest::mouseClick(&m.panelUi.BtN(38), Qt::LeftButton);
     QCOMPARE(m.panelUi.BtN(33).Tag, m.saison.NomEQU[3]);
-    QCOMPARE(m.clubsUi.Label29(0).Caption(), m.saison.NomEQU[3]);
+    QCOMPARE(m.clubsPanel.Label29(0).Caption(), m.saison.NomEQU[3]);
     QVERIFY(m.clubsUi.FraPlanning->Visible());
     QVERIFY(m.children().indexOf(m.clubsUi.FraPlanning) >
             m.children().indexOf(m.standingsUi.Frame4));
 
     // No club chosen in the graph's list: the favourite, else the first row.
     panel::BtN_Click(m, 34);
-    m.standingsUi.List4->SetListIndex(-1);
+    m.standingsPanel.List4->SetListIndex(-1);
     m.EqPref = m.saison.NomEQU[12];
     panel::BtN_Click(m, 38);
     QCOMPARE(m.panelUi.BtN(33).Tag, QString());
-    QCOMPARE(m.clubsUi.Label29(0).Caption(), m.saison.NomEQU[12]);
+    QCOMPARE(m.clubsPanel.Label29(0).Caption(), m.saison.NomEQU[12]);
     panel::BtN_Click(m, 34);
     m.EqPref.clear();
     panel::BtN_Click(m, 38);
-    QCOMPARE(m.clubsUi.Label29(0).Caption(), m.standingsUi.Tclass(0).Text());
+    QCOMPARE(m.clubsPanel.Label29(0).Caption(), m.standingsUi.Tclass(0).Text());
 
     // "Tableau complet" clears the club asked for too.
     m.panelUi.BtN(33).Tag = m.saison.NomEQU[9];
     panel::BtN_Click(m, 21);
     QCOMPARE(m.panelUi.BtN(33).Tag, QString());
     panel::BtN_Click(m, 33);
-    QCOMPARE(m.clubsUi.Label29(0).Caption(), m.standingsUi.Tclass(0).Text());
+    QCOMPARE(m.clubsPanel.Label29(0).Caption(), m.standingsUi.Tclass(0).Text());
 }
 
 void TstSheetWindow::fromAStandingsRow() {
@@ -242,12 +246,12 @@ void TstSheetWindow::fromAStandingsRow() {
     clubs::AfficheBlasons(m);
     m.panelUi.Frame5->SetVisible(true);
     openOn(m, m.standingsUi.Tclass(4).Text());
-    QCOMPARE(m.clubsUi.Label29(0).Caption(), m.standingsUi.Tclass(4).Text());
-    QCOMPARE(m.clubsUi.Label29(8).Caption(),
+    QCOMPARE(m.clubsPanel.Label29(0).Caption(), m.standingsUi.Tclass(4).Text());
+    QCOMPARE(m.clubsPanel.Label29(8).Caption(),
              QStringLiteral("Classement: ") + m.standingsUi.LabClass(4).Caption());
     QVERIFY(m.clubsUi.FraPlanning->Visible());
     QVERIFY(!m.panelUi.Frame5->Visible());
-    QCOMPARE(m.clubsUi.Frame9->Left(), -30000);
+    QCOMPARE(m.clubsPanel.Frame9->Left(), -30000);
 }
 
 void TstSheetWindow::listChoiceLeavesTheNextOpening() {
@@ -255,17 +259,17 @@ void TstSheetWindow::listChoiceLeavesTheNextOpening() {
     Main& m = started(p);
     const QString asked = m.saison.NomEQU[6];
     openOn(m, asked);
-    QListWidgetItem* other = m.clubsUi.List9->item(15);
-    QTest::mouseClick(m.clubsUi.List9->viewport(), Qt::LeftButton, {},
-                      m.clubsUi.List9->visualItemRect(other).center());
-    QCOMPARE(m.clubsUi.Label29(0).Caption(), m.saison.NomEQU[15]);
-    QCOMPARE(m.clubsUi.T1P(0).Text(), m.saison.NomEQU[15]);
+    QListWidgetItem* other = m.clubsPanel.List9->item(15);
+    QTest::mouseClick(m.clubsPanel.List9->viewport(), Qt::LeftButton, {},
+                      m.clubsPanel.List9->visualItemRect(other).center());
+    QCOMPARE(m.clubsPanel.Label29(0).Caption(), m.saison.NomEQU[15]);
+    QCOMPARE(m.clubsPanel.T1P(0).Text(), m.saison.NomEQU[15]);
     QCOMPARE(m.panelUi.BtN(33).Tag, asked);
 
     QTest::mouseClick(&m.panelUi.BtN(34), Qt::LeftButton);
     QTest::mouseClick(&m.panelUi.BtN(33), Qt::LeftButton);
-    QCOMPARE(m.clubsUi.Label29(0).Caption(), asked);
-    QCOMPARE(m.clubsUi.List9->ListIndex(), 6);
+    QCOMPARE(m.clubsPanel.Label29(0).Caption(), asked);
+    QCOMPARE(m.clubsPanel.List9->ListIndex(), 6);
 }
 
 void TstSheetWindow::everyOpeningRebuilds() {
@@ -275,13 +279,13 @@ void TstSheetWindow::everyOpeningRebuilds() {
     Main& m = started(p);
     const QList<Fixture> rows = rowsOf(u'A');
     openOn(m, m.saison.NomEQU[0]);
-    QVERIFY(!m.clubsUi.ShaRes(0).Visible());
+    QVERIFY(!m.clubsPanel.ShaRes(0).Visible());
     panel::BtN_Click(m, 34);
     p.writeResults(results(record(rows[0], QStringLiteral("||2|1||"))));
     panel::BtN_Click(m, 33);
-    QCOMPARE(m.clubsUi.R1P(0).Text(), QStringLiteral("2"));
-    QVERIFY(m.clubsUi.ShaRes(0).Visible());
-    QCOMPARE(m.clubsUi.ShaRes(0).FillColor(), clubs::disc::Win);
+    QCOMPARE(m.clubsPanel.R1P(0).Text(), QStringLiteral("2"));
+    QVERIFY(m.clubsPanel.ShaRes(0).Visible());
+    QCOMPARE(m.clubsPanel.ShaRes(0).FillColor(), clubs::disc::Win);
 }
 
 void TstSheetWindow::beforeTheSeason() {
@@ -290,25 +294,25 @@ void TstSheetWindow::beforeTheSeason() {
     openOn(m, m.saison.NomEQU[0]);
     const QList<Fixture> rows = rowsOf(u'A');
     for (int i = 0; i < 38; ++i) {
-        QVERIFY(!m.clubsUi.ShaRes(i).Visible());
-        QVERIFY(m.clubsUi.T1P(i).Visible() && m.clubsUi.T2P(i).Visible() &&
-                m.clubsUi.R1P(i).Visible());
-        QVERIFY(!m.clubsUi.CR1P(i).Visible() && !m.clubsUi.CJ1P(i).Visible());
-        QCOMPARE(m.clubsUi.NmP(i).Text(), rows[i].key);
-        QCOMPARE(m.clubsUi.InfoMP(i).Caption(),
+        QVERIFY(!m.clubsPanel.ShaRes(i).Visible());
+        QVERIFY(m.clubsPanel.T1P(i).Visible() && m.clubsPanel.T2P(i).Visible() &&
+                m.clubsPanel.R1P(i).Visible());
+        QVERIFY(!m.clubsPanel.CR1P(i).Visible() && !m.clubsPanel.CJ1P(i).Visible());
+        QCOMPARE(m.clubsPanel.NmP(i).Text(), rows[i].key);
+        QCOMPARE(m.clubsPanel.InfoMP(i).Caption(),
                  platform::formatDate(m.saison.DateJOU[size_t(rows[i].day)],
                                       QStringLiteral("dd mm yy")));
     }
     for (int n = 0; n < 5; ++n)
-        QVERIFY(!m.clubsUi.LabVic(n).Visible() && !m.clubsUi.LabNUL(n).Visible() &&
-                !m.clubsUi.LabDEF(n).Visible());
-    QCOMPARE(m.clubsUi.Label29(7).Caption(), QStringLiteral("Points: 0"));
-    QCOMPARE(m.clubsUi.Label29(9).Caption(), QStringLiteral("Buts Marqués: 0"));
-    QCOMPARE(m.clubsUi.Label29(10).Caption(), QStringLiteral("Buts Encaissés: 0"));
-    QCOMPARE(m.clubsUi.Label29(5).Caption(), QStringLiteral("Cartons Rouges: 0"));
-    QCOMPARE(m.clubsUi.Label29(6).Caption(), QStringLiteral("Cartons Jaunes: 0"));
-    QCOMPARE(m.clubsUi.Label29(11).Caption(), QStringLiteral("% par match"));
-    QCOMPARE(m.clubsUi.Label29(12).Caption(), QStringLiteral("% par match"));
+        QVERIFY(!m.clubsPanel.LabVic(n).Visible() && !m.clubsPanel.LabNUL(n).Visible() &&
+                !m.clubsPanel.LabDEF(n).Visible());
+    QCOMPARE(m.clubsPanel.Label29(7).Caption(), QStringLiteral("Points: 0"));
+    QCOMPARE(m.clubsPanel.Label29(9).Caption(), QStringLiteral("Buts Marqués: 0"));
+    QCOMPARE(m.clubsPanel.Label29(10).Caption(), QStringLiteral("Buts Encaissés: 0"));
+    QCOMPARE(m.clubsPanel.Label29(5).Caption(), QStringLiteral("Cartons Rouges: 0"));
+    QCOMPARE(m.clubsPanel.Label29(6).Caption(), QStringLiteral("Cartons Jaunes: 0"));
+    QCOMPARE(m.clubsPanel.Label29(11).Caption(), QStringLiteral("% par match"));
+    QCOMPARE(m.clubsPanel.Label29(12).Caption(), QStringLiteral("% par match"));
 }
 
 void TstSheetWindow::noMatchPlayedClearsTheFigures() {
@@ -318,15 +322,15 @@ void TstSheetWindow::noMatchPlayedClearsTheFigures() {
     Main& m = started(p, results(record(played, QStringLiteral("||2|0||"))));
     const QChar idle = played.away == u'C' ? u'D' : u'C';
     openOn(m, m.saison.NomEQU[1]);
-    QVERIFY(m.clubsUi.LabVic(4).Visible());
-    QCOMPARE(m.clubsUi.Label29(11).Caption(), QStringLiteral("2,0 par match."));
+    QVERIFY(m.clubsPanel.LabVic(4).Visible());
+    QCOMPARE(m.clubsPanel.Label29(11).Caption(), QStringLiteral("2,0 par match."));
     const QString unplayed = m.saison.NomEQU[size_t(idle.unicode() - 'A')];
     openOn(m, unplayed);
     for (int n = 0; n < 5; ++n)
-        QVERIFY(!m.clubsUi.LabVic(n).Visible() && !m.clubsUi.LabNUL(n).Visible() &&
-                !m.clubsUi.LabDEF(n).Visible());
-    QCOMPARE(m.clubsUi.Label29(11).Caption(), QStringLiteral("% par match"));
-    QCOMPARE(m.clubsUi.Label29(12).Caption(), QStringLiteral("% par match"));
+        QVERIFY(!m.clubsPanel.LabVic(n).Visible() && !m.clubsPanel.LabNUL(n).Visible() &&
+                !m.clubsPanel.LabDEF(n).Visible());
+    QCOMPARE(m.clubsPanel.Label29(11).Caption(), QStringLiteral("% par match"));
+    QCOMPARE(m.clubsPanel.Label29(12).Caption(), QStringLiteral("% par match"));
 }
 
 void TstSheetWindow::disc_data() {
@@ -365,18 +369,19 @@ void TstSheetWindow::disc() {
     TestProgram p;
     Main& m = started(p, results(record(rowsOf(u'A')[0], scores)));
     openOn(m, m.saison.NomEQU[0]);
-    QCOMPARE(m.clubsUi.ShaRes(0).FillColor(), colour);
-    QCOMPARE(m.clubsUi.ShaRes(0).Visible(), shown);
-    QCOMPARE(m.clubsUi.ShaRes(0).Top(), m.clubsUi.T1P(0).Top());
-    QCOMPARE(m.clubsUi.Label29(9).Caption(), goals);
+    QCOMPARE(m.clubsPanel.ShaRes(0).FillColor(), colour);
+    QCOMPARE(m.clubsPanel.ShaRes(0).Visible(), shown);
+    QCOMPARE(m.clubsPanel.ShaRes(0).Top(), m.clubsPanel.T1P(0).Top());
+    QCOMPARE(m.clubsPanel.Label29(9).Caption(), goals);
     QString bar;
-    for (forms::Label* segment : {&m.clubsUi.LabVic(4), &m.clubsUi.LabNUL(4), &m.clubsUi.LabDEF(4)})
+    for (forms::Label* segment :
+         {&m.clubsPanel.LabVic(4), &m.clubsPanel.LabNUL(4), &m.clubsPanel.LabDEF(4)})
         if (segment->Visible()) bar += segment->Caption();
     QCOMPARE(bar, seasonBar);
-    QCOMPARE(m.clubsUi.LabVic(0).Visible() || m.clubsUi.LabNUL(0).Visible() ||
-                 m.clubsUi.LabDEF(0).Visible(),
+    QCOMPARE(m.clubsPanel.LabVic(0).Visible() || m.clubsPanel.LabNUL(0).Visible() ||
+                 m.clubsPanel.LabDEF(0).Visible(),
              !seasonBar.isEmpty());
-    QCOMPARE(m.clubsUi.Label29(11).Caption(), average);
+    QCOMPARE(m.clubsPanel.Label29(11).Caption(), average);
 }
 
 void TstSheetWindow::cardBoxes_data() {
@@ -404,22 +409,22 @@ void TstSheetWindow::cardBoxes() {
     const QList<Fixture> rows = rowsOf(u'D');
     Main& m = started(p, results(record(rows[row], cards)));
     openOn(m, m.saison.NomEQU[3]);
-    QCOMPARE(m.clubsUi.CJ1P(row).Left(), homeYellowLeft);
-    QCOMPARE(m.clubsUi.CJ2P(row).Left(), awayYellowLeft);
-    QCOMPARE(m.clubsUi.CR1P(row).Left(), 2190 + (row ? 5000 : 0));
-    QCOMPARE(m.clubsUi.CR2P(row).Left(), 5445 + (row ? 5000 : 0));
+    QCOMPARE(m.clubsPanel.CJ1P(row).Left(), homeYellowLeft);
+    QCOMPARE(m.clubsPanel.CJ2P(row).Left(), awayYellowLeft);
+    QCOMPARE(m.clubsPanel.CR1P(row).Left(), 2190 + (row ? 5000 : 0));
+    QCOMPARE(m.clubsPanel.CR2P(row).Left(), 5445 + (row ? 5000 : 0));
     QString visible;
-    for (forms::TextBox* b :
-         {&m.clubsUi.CR1P(row), &m.clubsUi.CJ1P(row), &m.clubsUi.CJ2P(row), &m.clubsUi.CR2P(row)}) {
+    for (forms::TextBox* b : {&m.clubsPanel.CR1P(row), &m.clubsPanel.CJ1P(row),
+                              &m.clubsPanel.CJ2P(row), &m.clubsPanel.CR2P(row)}) {
         visible += b->Visible() ? u'1' : u'0';
-        QCOMPARE(b->Top(), m.clubsUi.T1P(row).Top());
+        QCOMPARE(b->Top(), m.clubsPanel.T1P(row).Top());
     }
     QCOMPARE(visible, shown);
 
     // The next club's sheet takes the boxes back to the design places.
     openOn(m, m.saison.NomEQU[rows[row].home == u'D' ? 4 : 5]);
-    QCOMPARE(m.clubsUi.CJ1P(0).Left(), 2190);
-    QCOMPARE(m.clubsUi.CJ2P(0).Left(), 5445);
+    QCOMPARE(m.clubsPanel.CJ1P(0).Left(), 2190);
+    QCOMPARE(m.clubsPanel.CJ2P(0).Left(), 5445);
 }
 
 void TstSheetWindow::rankOfTheGridShown() {
@@ -431,17 +436,17 @@ void TstSheetWindow::rankOfTheGridShown() {
     int j = 0;
     while (m.standingsUi.Tclass(j).Text() != club) ++j;
     openOn(m, club);
-    QCOMPARE(m.clubsUi.Label29(8).Caption(),
+    QCOMPARE(m.clubsPanel.Label29(8).Caption(),
              QStringLiteral("Classement: ") + m.standingsUi.LabClass(j).Caption());
 
     // A club on no row leaves the rank as it was.
     panel::BtN_Click(m, 34);
     const QString other = m.standingsUi.Tclass(3).Text();
     m.standingsUi.Tclass(3).SetText(QStringLiteral("Autre"));
-    m.clubsUi.Label29(8).SetCaption(QStringLiteral("Classement: ?"));
+    m.clubsPanel.Label29(8).SetCaption(QStringLiteral("Classement: ?"));
     openOn(m, other);
-    QCOMPARE(m.clubsUi.Label29(0).Caption(), other);
-    QCOMPARE(m.clubsUi.Label29(8).Caption(), QStringLiteral("Classement: ?"));
+    QCOMPARE(m.clubsPanel.Label29(0).Caption(), other);
+    QCOMPARE(m.clubsPanel.Label29(8).Caption(), QStringLiteral("Classement: ?"));
 }
 
 void TstSheetWindow::whiteDiscRaisesTheSecondHalfBar_data() {
@@ -464,14 +469,17 @@ void TstSheetWindow::whiteDiscRaisesTheSecondHalfBar() {
     Main& m = started(p, results(stored));
     openOn(m, m.saison.NomEQU[0]);
 
-    QCOMPARE(m.clubsUi.T1P(home).Top(), m.clubsUi.NmP(home).Top() + 1000);
-    QCOMPARE(m.clubsUi.T1P(home - 1).Top(), m.clubsUi.NmP(home - 1).Top());
-    QCOMPARE(m.clubsUi.Pic(2).Top(), m.clubsUi.T1P(home).Top() - 350 - (quadrant == 0 ? 300 : 0));
-    QCOMPARE(m.clubsUi.Label29(2).Top(), m.clubsUi.Pic(2).Top() - 300);
-    QCOMPARE(m.clubsUi.Pic(3).Top(), m.clubsUi.T1P(away).Top() - 350 - (quadrant == 2 ? 300 : 0));
-    QCOMPARE(m.clubsUi.Label29(4).Top(), m.clubsUi.Pic(3).Top() - 300);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &m.clubsUi.Pic(1), &m.clubsUi.Pic(3), &m.clubsUi.Label29(3), &m.clubsUi.Label29(4)})
+    QCOMPARE(m.clubsPanel.T1P(home).Top(), m.clubsPanel.NmP(home).Top() + 1000);
+    QCOMPARE(m.clubsPanel.T1P(home - 1).Top(), m.clubsPanel.NmP(home - 1).Top());
+    QCOMPARE(m.clubsPanel.Pic(2).Top(),
+             m.clubsPanel.T1P(home).Top() - 350 - (quadrant == 0 ? 300 : 0));
+    QCOMPARE(m.clubsPanel.Label29(2).Top(), m.clubsPanel.Pic(2).Top() - 300);
+    QCOMPARE(m.clubsPanel.Pic(3).Top(),
+             m.clubsPanel.T1P(away).Top() - 350 - (quadrant == 2 ? 300 : 0));
+    QCOMPARE(m.clubsPanel.Label29(4).Top(), m.clubsPanel.Pic(3).Top() - 300);
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&m.clubsPanel.Pic(1), &m.clubsPanel.Pic(3),
+                                                &m.clubsPanel.Label29(3), &m.clubsPanel.Label29(4)})
         QCOMPARE(c->Left(), 7190);
 }
 
@@ -485,18 +493,18 @@ void TstSheetWindow::wholeSeason() {
 
     int yellow = 0, wins = 0, draws = 0, losses = 0, firstHalfHomeWins = 0;
     for (int i = 0; i < 38; ++i) {
-        for (forms::TextBox* b : {&m.clubsUi.T1P(i), &m.clubsUi.T2P(i)}) {
+        for (forms::TextBox* b : {&m.clubsPanel.T1P(i), &m.clubsPanel.T2P(i)}) {
             QCOMPARE(b->Font().bold, b->Text() == club);
             QCOMPARE(b->BackColor() == 0x00FFFF, b->Text() == favourite);
             yellow += b->BackColor() == 0x00FFFF;
         }
-        const int top = m.clubsUi.NmP(i).Top() + (rows[i].day > 19 ? 1000 : 0);
+        const int top = m.clubsPanel.NmP(i).Top() + (rows[i].day > 19 ? 1000 : 0);
         for (forms::Control* c : std::initializer_list<forms::Control*>{
-                 &m.clubsUi.T1P(i), &m.clubsUi.R1P(i), &m.clubsUi.R2P(i), &m.clubsUi.T2P(i),
-                 &m.clubsUi.InfoMP(i), &m.clubsUi.ShaRes(i)})
+                 &m.clubsPanel.T1P(i), &m.clubsPanel.R1P(i), &m.clubsPanel.R2P(i),
+                 &m.clubsPanel.T2P(i), &m.clubsPanel.InfoMP(i), &m.clubsPanel.ShaRes(i)})
             QCOMPARE(c->Top(), top);
-        QVERIFY(m.clubsUi.ShaRes(i).Visible());
-        const uint colour = m.clubsUi.ShaRes(i).FillColor();
+        QVERIFY(m.clubsPanel.ShaRes(i).Visible());
+        const uint colour = m.clubsPanel.ShaRes(i).FillColor();
         wins += colour == clubs::disc::Win;
         draws += colour == clubs::disc::Draw;
         losses += colour == clubs::disc::Loss;
@@ -504,21 +512,21 @@ void TstSheetWindow::wholeSeason() {
     }
     QCOMPARE(yellow, 2);  // the two meetings with the favourite
     QCOMPARE(wins + draws + losses, 38);
-    QCOMPARE(m.clubsUi.LabVic(4).Caption(), QStringLiteral("\nVictoires: %1").arg(wins));
-    QCOMPARE(m.clubsUi.LabNUL(4).Caption(), QStringLiteral("\nNuls: %1").arg(draws));
-    QCOMPARE(m.clubsUi.LabDEF(4).Caption(), QStringLiteral("\nDéfaites: %1").arg(losses));
-    QCOMPARE(m.clubsUi.LabVic(4).Width(), qRound(8070.0 * wins / 38));
-    QCOMPARE(m.clubsUi.LabNUL(4).Left(), m.clubsUi.LabVic(4).Width() - 15);
-    QCOMPARE(m.clubsUi.LabVic(0).Caption(), QStringLiteral("\n%1").arg(firstHalfHomeWins));
-    QCOMPARE(m.clubsUi.Label29(7).Caption(), QStringLiteral("Points: %1").arg(3 * wins + draws));
+    QCOMPARE(m.clubsPanel.LabVic(4).Caption(), QStringLiteral("\nVictoires: %1").arg(wins));
+    QCOMPARE(m.clubsPanel.LabNUL(4).Caption(), QStringLiteral("\nNuls: %1").arg(draws));
+    QCOMPARE(m.clubsPanel.LabDEF(4).Caption(), QStringLiteral("\nDéfaites: %1").arg(losses));
+    QCOMPARE(m.clubsPanel.LabVic(4).Width(), qRound(8070.0 * wins / 38));
+    QCOMPARE(m.clubsPanel.LabNUL(4).Left(), m.clubsPanel.LabVic(4).Width() - 15);
+    QCOMPARE(m.clubsPanel.LabVic(0).Caption(), QStringLiteral("\n%1").arg(firstHalfHomeWins));
+    QCOMPARE(m.clubsPanel.Label29(7).Caption(), QStringLiteral("Points: %1").arg(3 * wins + draws));
     QVERIFY(QRegularExpression(QStringLiteral("^\\d+,\\d\\d? par match\\.$"))
-                .match(m.clubsUi.Label29(11).Caption())
+                .match(m.clubsPanel.Label29(11).Caption())
                 .hasMatch());
 
     // On the favourite's own sheet no name is yellow.
     openOn(m, favourite);
     for (int i = 0; i < 38; ++i)
-        for (forms::TextBox* b : {&m.clubsUi.T1P(i), &m.clubsUi.T2P(i)})
+        for (forms::TextBox* b : {&m.clubsPanel.T1P(i), &m.clubsPanel.T2P(i)})
             QCOMPARE(b->BackColor(), 0xFFFFFFu);
 }
 
@@ -539,8 +547,8 @@ void TstSheetWindow::seasonCutAfterADay() {
     std::array<Counts, 5> q;  // the four quadrants, then the season's played matches
     for (int i = 0; i < 38; ++i) {
         Counts& c = q[size_t((rows[i].day > 19 ? 2 : 0) + (i >= 19 ? 1 : 0))];
-        const uint colour = m.clubsUi.ShaRes(i).FillColor();
-        if (!m.clubsUi.ShaRes(i).Visible()) ++c.U;
+        const uint colour = m.clubsPanel.ShaRes(i).FillColor();
+        if (!m.clubsPanel.ShaRes(i).Visible()) ++c.U;
         for (Counts* k : {&c, &q[4]}) {
             k->W += colour == clubs::disc::Win;
             k->D += colour == clubs::disc::Draw;
@@ -550,13 +558,14 @@ void TstSheetWindow::seasonCutAfterADay() {
     QVERIFY(q[0].U > 0 && q[0].W + q[0].D + q[0].L > 0);
     for (int n = 0; n < 5; ++n) {
         const Counts& c = q[size_t(n)];
-        const double total = c.W + c.D + c.L + c.U, width = m.clubsUi.Pic(n).Width();
+        const double total = c.W + c.D + c.L + c.U, width = m.clubsPanel.Pic(n).Width();
         if (total == 0) continue;
         const struct {
             forms::Label& segment;
             int count;
-        } segments[] = {
-            {m.clubsUi.LabVic(n), c.W}, {m.clubsUi.LabNUL(n), c.D}, {m.clubsUi.LabDEF(n), c.L}};
+        } segments[] = {{m.clubsPanel.LabVic(n), c.W},
+                        {m.clubsPanel.LabNUL(n), c.D},
+                        {m.clubsPanel.LabDEF(n), c.L}};
         for (const auto& g : segments) {
             QCOMPARE(g.segment.Visible(), g.count > 0);
             if (g.count > 0) QCOMPARE(g.segment.Width(), qRound(width * g.count / total));
@@ -573,7 +582,7 @@ void TstSheetWindow::hover() {
     const auto marked = [&m](const QString& name) {
         int n = 0;
         for (int i = 0; i < 38; ++i) {
-            for (forms::TextBox* b : {&m.clubsUi.T1P(i), &m.clubsUi.T2P(i)}) {
+            for (forms::TextBox* b : {&m.clubsPanel.T1P(i), &m.clubsPanel.T2P(i)}) {
                 const bool yellow = b->BackColor() == 0x00FFFF;
                 if (yellow != (b->Text() == name)) return -1;
                 n += yellow;
@@ -581,10 +590,10 @@ void TstSheetWindow::hover() {
         }
         return n;
     };
-    QTest::mouseMove(&m.clubsUi.T1P(0), QPoint(5, 5));
+    QTest::mouseMove(&m.clubsPanel.T1P(0), QPoint(5, 5));
     QCOMPARE(marked(club), 38);
-    const QString opponent = m.clubsUi.T2P(0).Text();
-    QTest::mouseMove(&m.clubsUi.T2P(0), QPoint(5, 5));
+    const QString opponent = m.clubsPanel.T2P(0).Text();
+    QTest::mouseMove(&m.clubsPanel.T2P(0), QPoint(5, 5));
     QCOMPARE(marked(opponent), 2);
     clubs::T2P_MouseMove(m, 19);
     QCOMPARE(marked(club), 38);

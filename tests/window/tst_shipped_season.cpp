@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <set>
 
+#include "entry/EntryPanel.h"
 #include "platform/Dates.h"
 #include "state/ClubsControls.h"
 #include "state/EntryControls.h"
@@ -48,10 +49,10 @@ void TstShippedSeason::everyMonthHasItsButton() {
     std::set<QString> captions;
     std::set<std::pair<int, int>> months;
     for (int k = 0; k <= 10; ++k) {
-        captions.insert(m.entryUi.LabMois(k).Caption());
+        captions.insert(m.entryPanel.LabMois(k).Caption());
         platform::DateValue tag = 0;
-        QVERIFY2(platform::toDate(m.entryUi.LabMois(k).Tag, tag),
-                 qPrintable(m.entryUi.LabMois(k).Tag));
+        QVERIFY2(platform::toDate(m.entryPanel.LabMois(k).Tag, tag),
+                 qPrintable(m.entryPanel.LabMois(k).Tag));
         const QDate d = platform::fromDateValue(tag).date();
         months.insert({d.year(), d.month()});
     }

@@ -7,10 +7,13 @@
 #include "app/Constants.h"
 #include "app/Season.h"
 #include "clubs/Blasons.h"
+#include "clubs/ClubsPanel.h"
 #include "entry/Journee.h"
 #include "panel/Dispatcher.h"
+#include "panel/Panels.h"
 #include "standings/Classement.h"
 #include "standings/RowInteraction.h"
+#include "standings/StandingsPanel.h"
 #include "state/ClubsControls.h"
 #include "state/EntryControls.h"
 #include "state/PanelControls.h"
@@ -82,11 +85,11 @@ void TstStandingsRows::clickChoosesTheClub() {
     QFETCH(int, row);
     TestProgram p;
     Main& m = p.startStill(results);
-    const bool counted = m.standingsUi.TPTS(0).Text() != u"0";
+    const bool counted = m.standingsPanel.TPTS(0).Text() != u"0";
     QCOMPARE(counted, results != "[Resultats]\r\n");
     m.panelUi.Frame5->SetVisible(true);
     m.standingsUi.Frame8->SetVisible(true);
-    m.standingsUi.Frame11->SetVisible(true);
+    m.standingsPanel.Frame11->SetVisible(true);
     QVERIFY(!m.standingsUi.Check2->Visible());
     const QString club = m.standingsUi.Tclass(row).Text();
 
@@ -94,7 +97,7 @@ void TstStandingsRows::clickChoosesTheClub() {
 
     QVERIFY(!m.panelUi.Frame5->Visible());
     QVERIFY(!m.standingsUi.Frame8->Visible());
-    QVERIFY(!m.standingsUi.Frame11->Visible());
+    QVERIFY(!m.standingsPanel.Frame11->Visible());
     QCOMPARE(m.panelUi.BtN(33).Tag, club);
     QVERIFY(m.standingsUi.Check2->Visible());
     // The entry grid shows the club's matches.
@@ -132,7 +135,7 @@ void TstStandingsRows::titleHoldsTheRowPosition() {
     if (view == u"ranking") {
         m.standingsUi.Frame8->SetVisible(true);
         QTest::mouseClick(&m.panelUi.BtN(3), Qt::LeftButton);  // "Meilleure Attaque"
-        QCOMPARE(m.standingsUi.Label12->Caption().isEmpty(), false);
+        QCOMPARE(m.standingsPanel.Label12->Caption().isEmpty(), false);
     } else if (view == u"day") {
         int day = 1;
         standings::CalculClassement(m, day, false);
@@ -258,9 +261,9 @@ void TstStandingsRows::hoverEndsTheStrip() {
     // Even over the club the box shows already.
     m.clubsUi.Label11(5).SetCaption(m.standingsUi.Tclass(4).Text());
     moveOnto(&m.standingsUi.Tclass(4));
-    QCOMPARE(m.clubsUi.Frame9->Left(), -30000);
+    QCOMPARE(m.clubsPanel.Frame9->Left(), -30000);
     clubs::Timer2_Timer(m);
-    QVERIFY(!m.clubsUi.Timer2->Enabled());
+    QVERIFY(!m.clubsPanel.Timer2->Enabled());
 }
 
 void TstStandingsRows::trackingFramesAColumn_data() {
@@ -279,28 +282,31 @@ void TstStandingsRows::trackingFramesAColumn() {
     Main& m = p.startStill("[Resultats]\r\n");
     m.panelUi.Check6->SetValue(1);
     const std::map<QString, forms::ControlArray<forms::TextBox>*> arrays{
-        {"TPTS", &m.standingsUi.TPTS}, {"TDelta", &m.standingsUi.TDelta},
-        {"TBP", &m.standingsUi.TBP},   {"TBC", &m.standingsUi.TBC},
-        {"MJ", &m.standingsUi.MJ},     {"FP", &m.standingsUi.FP},
-        {"TBPD", &m.standingsUi.TBPD}, {"TBPE", &m.standingsUi.TBPE},
-        {"TBCD", &m.standingsUi.TBCD}, {"TBCE", &m.standingsUi.TBCE},
-        {"TPD", &m.standingsUi.TPD},   {"TPE", &m.standingsUi.TPE},
-        {"TMD", &m.standingsUi.TMD},   {"TME", &m.standingsUi.TME},
-        {"TMpD", &m.standingsUi.TMpD}, {"TMpE", &m.standingsUi.TMpE},
-        {"TMN", &m.standingsUi.TMN}};
+        {"TPTS", &m.standingsPanel.TPTS}, {"TDelta", &m.standingsPanel.TDelta},
+        {"TBP", &m.standingsPanel.TBP},   {"TBC", &m.standingsPanel.TBC},
+        {"MJ", &m.standingsPanel.MJ},     {"FP", &m.standingsPanel.FP},
+        {"TBPD", &m.standingsPanel.TBPD}, {"TBPE", &m.standingsPanel.TBPE},
+        {"TBCD", &m.standingsPanel.TBCD}, {"TBCE", &m.standingsPanel.TBCE},
+        {"TPD", &m.standingsPanel.TPD},   {"TPE", &m.standingsPanel.TPE},
+        {"TMD", &m.standingsPanel.TMD},   {"TME", &m.standingsPanel.TME},
+        {"TMpD", &m.standingsPanel.TMpD}, {"TMpE", &m.standingsPanel.TMpE},
+        {"TMN", &m.standingsPanel.TMN}};
     forms::ControlArray<forms::TextBox>& cells = *arrays.at(column);
     // The other table framed first.
-    moveOnto(table == 1 ? &m.standingsUi.TMN(2) : &m.standingsUi.TPTS(2));
+    moveOnto(table == 1 ? &m.standingsPanel.TMN(2) : &m.standingsPanel.TPTS(2));
     const int row = 9;
     forms::TextBox& cell = cells(row);
     moveOnto(&cell);
 
     const int first = table == 1 ? 2 : 0, other = table == 1 ? 0 : 2;
-    QCOMPARE(m.standingsUi.FraLIM(first).Left(), cell.Left());
-    QCOMPARE(m.standingsUi.FraLIM(first + 1).Left(), cell.Left() + cell.Width() - 15);
-    QVERIFY(m.standingsUi.FraLIM(first).Visible() && m.standingsUi.FraLIM(first + 1).Visible());
-    QVERIFY(!m.standingsUi.FraLIM(other).Visible() && !m.standingsUi.FraLIM(other + 1).Visible());
-    QCOMPARE(m.standingsUi.FraLIM(first).widget()->parentWidget(), cell.widget()->parentWidget());
+    QCOMPARE(m.standingsPanel.FraLIM(first).Left(), cell.Left());
+    QCOMPARE(m.standingsPanel.FraLIM(first + 1).Left(), cell.Left() + cell.Width() - 15);
+    QVERIFY(m.standingsPanel.FraLIM(first).Visible() &&
+            m.standingsPanel.FraLIM(first + 1).Visible());
+    QVERIFY(!m.standingsPanel.FraLIM(other).Visible() &&
+            !m.standingsPanel.FraLIM(other + 1).Visible());
+    QCOMPARE(m.standingsPanel.FraLIM(first).widget()->parentWidget(),
+             cell.widget()->parentWidget());
     QCOMPARE(m.OldOB, column);
     // The cell acts as its row's club name.
     QCOMPARE(m.clubsUi.Label11(5).Caption(), m.standingsUi.Tclass(row).Text());
@@ -308,7 +314,7 @@ void TstStandingsRows::trackingFramesAColumn() {
 
     // Down the same column the bars stay; the row lines follow.
     moveOnto(&cells(13));
-    QCOMPARE(m.standingsUi.FraLIM(first).Left(), cell.Left());
+    QCOMPARE(m.standingsPanel.FraLIM(first).Left(), cell.Left());
     QCOMPARE(m.standingsUi.LinHor(1).Top(), RowTop + 250 * 13 + 285 - 20);
 }
 
@@ -316,36 +322,36 @@ void TstStandingsRows::trackingOffParksTheBars() {
     TestProgram p;
     Main& m = p.startStill("[Resultats]\r\n");
     m.panelUi.Check6->SetValue(1);
-    moveOnto(&m.standingsUi.TBP(4));
-    QVERIFY(m.standingsUi.FraLIM(2).Visible());
+    moveOnto(&m.standingsPanel.TBP(4));
+    QVERIFY(m.standingsPanel.FraLIM(2).Visible());
     const QString shown = m.clubsUi.Label11(5).Caption();
     const int line = m.standingsUi.LinHor(1).Top();
 
     m.panelUi.Check6->SetValue(0);
-    moveOnto(&m.standingsUi.TMD(11));
-    for (int k = 0; k <= 3; ++k) QCOMPARE(m.standingsUi.FraLIM(k).Left(), Parked);
+    moveOnto(&m.standingsPanel.TMD(11));
+    for (int k = 0; k <= 3; ++k) QCOMPARE(m.standingsPanel.FraLIM(k).Left(), Parked);
     QCOMPARE(m.clubsUi.Label11(5).Caption(), shown);
     QCOMPARE(m.standingsUi.LinHor(1).Top(), line);
 
     // Back on: the same column is framed again, parked bars are not in place.
     m.panelUi.Check6->SetValue(1);
-    moveOnto(&m.standingsUi.TBP(4));
-    QCOMPARE(m.standingsUi.FraLIM(2).Left(), m.standingsUi.TBP(4).Left());
-    QCOMPARE(m.standingsUi.FraLIM(3).Left(),
-             m.standingsUi.TBP(4).Left() + m.standingsUi.TBP(4).Width() - 15);
+    moveOnto(&m.standingsPanel.TBP(4));
+    QCOMPARE(m.standingsPanel.FraLIM(2).Left(), m.standingsPanel.TBP(4).Left());
+    QCOMPARE(m.standingsPanel.FraLIM(3).Left(),
+             m.standingsPanel.TBP(4).Left() + m.standingsPanel.TBP(4).Width() - 15);
 }
 
 void TstStandingsRows::backgroundHidesTheBarsUntilTheNextHover() {
     TestProgram p;
     Main& m = p.startStill("[Resultats]\r\n");
     m.panelUi.Check6->SetValue(1);
-    moveOnto(&m.standingsUi.TPD(3));
-    QVERIFY(m.standingsUi.FraLIM(0).Visible() && m.standingsUi.FraLIM(1).Visible());
+    moveOnto(&m.standingsPanel.TPD(3));
+    QVERIFY(m.standingsPanel.FraLIM(0).Visible() && m.standingsPanel.FraLIM(1).Visible());
     QTest::mouseMove(&m, QPoint(5, 5));  // the window's background
-    for (int k = 0; k <= 3; ++k) QVERIFY(!m.standingsUi.FraLIM(k).Visible());
-    moveOnto(&m.standingsUi.TPD(3));
-    QVERIFY(m.standingsUi.FraLIM(0).Visible() && m.standingsUi.FraLIM(1).Visible());
-    QCOMPARE(m.standingsUi.FraLIM(0).Left(), m.standingsUi.TPD(3).Left());
+    for (int k = 0; k <= 3; ++k) QVERIFY(!m.standingsPanel.FraLIM(k).Visible());
+    moveOnto(&m.standingsPanel.TPD(3));
+    QVERIFY(m.standingsPanel.FraLIM(0).Visible() && m.standingsPanel.FraLIM(1).Visible());
+    QCOMPARE(m.standingsPanel.FraLIM(0).Left(), m.standingsPanel.TPD(3).Left());
 }
 
 void TstStandingsRows::clubSheetThroughEquipes_data() {
@@ -361,12 +367,12 @@ void TstStandingsRows::clubSheetThroughEquipes() {
     Main& m = p.startStill("[Texte]\r\nTexte=Nouvelles\r\n[Resultats]\r\n");
     clubs::AfficheBlasons(m);
     m.panelUi.Frame5->SetVisible(true);
-    m.panelUi.FraCon->SetVisible(true);
-    m.panelUi.FraAP->SetVisible(true);
+    m.panels.FraCon->SetVisible(true);
+    m.panels.FraAP->SetVisible(true);
     m.standingsUi.LinHor(0).SetTop(500);
     m.standingsUi.LinHor(1).SetTop(750);
-    m.standingsUi.Label10(1).SetVisible(true);
-    m.standingsUi.Label10.Load(2).SetVisible(true);
+    m.standingsPanel.Label10(1).SetVisible(true);
+    m.standingsPanel.Label10.Load(2).SetVisible(true);
     const int row = 8;
     if (how == u"rank")
         QTest::mouseClick(&m.standingsUi.LabClass(row), Qt::LeftButton);
@@ -378,45 +384,45 @@ void TstStandingsRows::clubSheetThroughEquipes() {
     QCOMPARE(m.panelUi.BtN(33).Tag, m.standingsUi.Tclass(row).Text());
     // The common steps of every command.
     QVERIFY(!m.panelUi.Frame5->Visible());
-    QCOMPARE(m.clubsUi.Frame9->Left(), -30000);
-    QVERIFY(!m.panelUi.FraCon->Visible());
+    QCOMPARE(m.clubsPanel.Frame9->Left(), -30000);
+    QVERIFY(!m.panels.FraCon->Visible());
     QCOMPARE(m.standingsUi.LinHor(0).Top(), -1000);
     QCOMPARE(m.standingsUi.LinHor(1).Top(), -1000);
-    QVERIFY(!m.panelUi.FraAP->Visible());
-    QVERIFY(!m.standingsUi.Label10(1).Visible());
-    QVERIFY(!m.standingsUi.Label10.exists(2));
+    QVERIFY(!m.panels.FraAP->Visible());
+    QVERIFY(!m.standingsPanel.Label10(1).Visible());
+    QVERIFY(!m.standingsPanel.Label10.exists(2));
 }
 
 void TstStandingsRows::logoShowsTheSorter() {
     TestProgram p;
     Main& m = p.startStill(DayOne);
-    QVERIFY(!m.standingsUi.List2->Visible());
+    QVERIFY(!m.standingsPanel.List2->Visible());
     QTest::mouseClick(m.clubsUi.Image2, Qt::LeftButton);
-    QVERIFY(m.standingsUi.List2->Visible());
-    QCOMPARE(m.standingsUi.List2->Left(), 13860);
-    QCOMPARE(m.standingsUi.List2->Top(), 10485);
-    QCOMPARE(m.standingsUi.List2->Width(), 3510);
-    QCOMPARE(m.standingsUi.List2->Height(), 4155);
+    QVERIFY(m.standingsPanel.List2->Visible());
+    QCOMPARE(m.standingsPanel.List2->Left(), 13860);
+    QCOMPARE(m.standingsPanel.List2->Top(), 10485);
+    QCOMPARE(m.standingsPanel.List2->Width(), 3510);
+    QCOMPARE(m.standingsPanel.List2->Height(), 4155);
 
     // The last computation's final order: row i at place 19 - i.
     auto check = [&m] {
-        QCOMPARE(m.standingsUi.List2->ListCount(), 20);
+        QCOMPARE(m.standingsPanel.List2->ListCount(), 20);
         for (int i = 0; i < 20; ++i) {
-            const QStringList f = m.standingsUi.List2->List(19 - i).split(u'|');
+            const QStringList f = m.standingsPanel.List2->List(19 - i).split(u'|');
             QCOMPARE(f.size(), 19);
             QCOMPARE(f[1], m.standingsUi.Tclass(i).Text());
-            QCOMPARE(f[2], m.standingsUi.TPTS(i).Text());
+            QCOMPARE(f[2], m.standingsPanel.TPTS(i).Text());
         }
     };
     check();
-    QCOMPARE(m.standingsUi.List2->List(19).split(u'|')[1], m.saison.NomEQU[1]);
+    QCOMPARE(m.standingsPanel.List2->List(19).split(u'|')[1], m.saison.NomEQU[1]);
     int day = 0;
     m.ini.EcrireIni(app::FichierResultats, QStringLiteral("Resultats"), QStringLiteral("0101"),
                     QStringLiteral("C|||9|0|||T"));
     standings::CalculClassement(m, day, false);
     check();
-    QCOMPARE(m.standingsUi.List2->List(19).split(u'|')[1], m.saison.NomEQU[2]);
-    QVERIFY(m.standingsUi.List2->Visible());
+    QCOMPARE(m.standingsPanel.List2->List(19).split(u'|')[1], m.saison.NomEQU[2]);
+    QVERIFY(m.standingsPanel.List2->Visible());
 }
 
 QTEST_MAIN(TstStandingsRows)

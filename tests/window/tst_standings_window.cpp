@@ -9,6 +9,7 @@
 #include "forms/Runtime.h"
 #include "panel/Dispatcher.h"
 #include "standings/Classement.h"
+#include "standings/StandingsPanel.h"
 #include "state/ClubsControls.h"
 #include "state/EntryControls.h"
 #include "state/PanelControls.h"
@@ -206,14 +207,14 @@ void TstStandingsWindow::statusLine() {
     m.entryUi.Label25->SetCaption(journee);
     // What an earlier display left must not survive a display with nothing to say.
     m.standingsUi.Label28->SetCaption(QStringLiteral("ancien"));
-    m.standingsUi.Frame11->SetVisible(true);
+    m.standingsPanel.Frame11->SetVisible(true);
 
     calcule(m);
 
     if (expected.isEmpty()) {
-        QVERIFY(!m.standingsUi.Frame11->Visible());
+        QVERIFY(!m.standingsPanel.Frame11->Visible());
     } else {
-        QVERIFY(m.standingsUi.Frame11->Visible());
+        QVERIFY(m.standingsPanel.Frame11->Visible());
         QCOMPARE(m.standingsUi.Label28->Caption(), expected);
     }
 }
@@ -251,18 +252,18 @@ void TstStandingsWindow::bar() {
     p.writeResults(resultats(
         [&](const Match& m) { return m.journee <= journees ? QStringLiteral("1-0") : QString(); }));
     Main& m = p.start();
-    m.standingsUi.Label5->Move(500, 0, 777, 210);
-    m.standingsUi.Label6->SetCaption(QStringLiteral("avant"));
-    m.standingsUi.Label6->Tag = tag;
+    m.standingsPanel.Label5->Move(500, 0, 777, 210);
+    m.standingsPanel.Label6->SetCaption(QStringLiteral("avant"));
+    m.standingsPanel.Label6->Tag = tag;
     m.standingsUi.Frame4->SetVisible(replay);
 
     calcule(m);
 
-    QCOMPARE(m.standingsUi.Label5->Left(), -15);
+    QCOMPARE(m.standingsPanel.Label5->Left(), -15);
     // Without a count to measure against, the bar keeps its width and text.
-    QCOMPARE(m.standingsUi.Label5->Width(), width < 0 ? 777 : width);
-    QCOMPARE(m.standingsUi.Label6->Caption(), text.isEmpty() ? QStringLiteral("avant") : text);
-    QCOMPARE(m.standingsUi.Label6->Tag, tagAfter);
+    QCOMPARE(m.standingsPanel.Label5->Width(), width < 0 ? 777 : width);
+    QCOMPARE(m.standingsPanel.Label6->Caption(), text.isEmpty() ? QStringLiteral("avant") : text);
+    QCOMPARE(m.standingsPanel.Label6->Tag, tagAfter);
 }
 
 void TstStandingsWindow::formDots() {
@@ -280,9 +281,9 @@ void TstStandingsWindow::formDots() {
     }));
     Main& m = p.start();
     // The dots take their colours from the legend, whatever it shows.
-    m.standingsUi.ShaFormeex(0).SetFillColor(0x123456);
-    m.standingsUi.ShaFormeex(1).SetFillColor(0x654321);
-    m.standingsUi.ShaFormeex(2).SetFillColor(0xABCDEF);
+    m.standingsPanel.ShaFormeex(0).SetFillColor(0x123456);
+    m.standingsPanel.ShaFormeex(1).SetFillColor(0x654321);
+    m.standingsPanel.ShaFormeex(2).SetFillColor(0xABCDEF);
     const auto couleur = [](QChar l) -> forms::Bgr {
         return l == QLatin1Char('G') ? 0x123456 : l == QLatin1Char('P') ? 0x654321 : 0xABCDEF;
     };
@@ -293,7 +294,7 @@ void TstStandingsWindow::formDots() {
     QVERIFY(r >= 0);
     const QString cinq = lettres.right(5);  // the latest result rightmost
     for (int k = 0; k < 5; ++k) {
-        const forms::Shape& dot = m.standingsUi.ShaForme(5 * r + k);
+        const forms::Shape& dot = m.standingsPanel.ShaForme(5 * r + k);
         QVERIFY2(dot.Visible(), qPrintable(QString::number(k)));
         QCOMPARE(dot.FillColor(), couleur(cinq.at(k)));
     }
@@ -302,7 +303,7 @@ void TstStandingsWindow::formDots() {
     standings::AfficheEvol(m, 2);
     QCOMPARE(ligneDe(m, nom(x)), r);  // the rows stay as displayed
     for (int k = 0; k < 5; ++k) {
-        const forms::Shape& dot = m.standingsUi.ShaForme(5 * r + k);
+        const forms::Shape& dot = m.standingsPanel.ShaForme(5 * r + k);
         QCOMPARE(dot.Visible(), k < 2);
         if (k < 2) QCOMPARE(dot.FillColor(), couleur(lettres.at(k)));
     }
@@ -315,7 +316,7 @@ void TstStandingsWindow::formDotsOfTwoResults() {
     }));
     Main& m = p.start();
     // Dots left over from a longer form must go.
-    for (int k = 0; k < 100; ++k) m.standingsUi.ShaForme(k).SetVisible(true);
+    for (int k = 0; k < 100; ++k) m.standingsPanel.ShaForme(k).SetVisible(true);
 
     calcule(m);
 
@@ -323,9 +324,9 @@ void TstStandingsWindow::formDotsOfTwoResults() {
         const QChar lettre = QChar(saison().IndexEquipe(m.standingsUi.Tclass(i).Text()) + 'A');
         const Match jour1 = premier(1, [&](const Match& x) { return joue(x, lettre); });
         const forms::Bgr premiere = jour1.dom == lettre ? 0x00FF00 : 0x8080FF;
-        QCOMPARE(m.standingsUi.ShaForme(5 * i).FillColor(), premiere);
-        QCOMPARE(m.standingsUi.ShaForme(5 * i + 1).FillColor(), forms::Bgr(0xF0F0F0));
-        for (int k = 0; k < 5; ++k) QCOMPARE(m.standingsUi.ShaForme(5 * i + k).Visible(), k < 2);
+        QCOMPARE(m.standingsPanel.ShaForme(5 * i).FillColor(), premiere);
+        QCOMPARE(m.standingsPanel.ShaForme(5 * i + 1).FillColor(), forms::Bgr(0xF0F0F0));
+        for (int k = 0; k < 5; ++k) QCOMPARE(m.standingsPanel.ShaForme(5 * i + k).Visible(), k < 2);
     }
 }
 
@@ -355,20 +356,20 @@ void TstStandingsWindow::evolutionRise() {
     Main& m = p.start();
     m.standingsUi.Frame8->SetVisible(true);  // the rankings menu, where the button is
     m.entryUi.Label25->SetCaption(QStringLiteral("2"));
-    m.standingsUi.Label12->SetCaption(
+    m.standingsPanel.Label12->SetCaption(
         QStringLiteral("Classement à la Journée N°1"));  // a match-day view
 
     clique(m, 4);
 
-    QCOMPARE(m.standingsUi.Label12->Caption(), QString());
+    QCOMPARE(m.standingsPanel.Label12->Caption(), QString());
     QCOMPARE(m.standingsUi.Tclass(0).Text(), nom(vainqueur(0)));
     QCOMPARE(m.standingsUi.Tclass(1).Text(), nom(vainqueur(4)));
     QCOMPARE(m.standingsUi.ImEvol(1).ToolTipText(), QStringLiteral("+3"));
-    QVERIFY(memeImage(m.standingsUi.ImEvol(1).Picture(), m.standingsUi.Image11(0).Picture()));
+    QVERIFY(memeImage(m.standingsUi.ImEvol(1).Picture(), m.standingsPanel.Image11(0).Picture()));
     QCOMPARE(m.standingsUi.ImEvol(0).ToolTipText(), QStringLiteral("="));
-    QVERIFY(memeImage(m.standingsUi.ImEvol(0).Picture(), m.standingsUi.Image11(2).Picture()));
+    QVERIFY(memeImage(m.standingsUi.ImEvol(0).Picture(), m.standingsPanel.Image11(2).Picture()));
     QCOMPARE(m.standingsUi.ImEvol(2).ToolTipText(), QStringLiteral("-1"));
-    QVERIFY(memeImage(m.standingsUi.ImEvol(2).Picture(), m.standingsUi.Image11(1).Picture()));
+    QVERIFY(memeImage(m.standingsUi.ImEvol(2).Picture(), m.standingsPanel.Image11(1).Picture()));
     QVERIFY(m.standingsUi.Frame12->Visible());
     QVERIFY(m.standingsUi.Frame8->Visible());
 }
@@ -401,8 +402,8 @@ void TstStandingsWindow::evolutionBounds() {
     for (int i = 0; i < 20; ++i) {
         if (arrows) {
             QCOMPARE(m.standingsUi.ImEvol(i).ToolTipText(), QStringLiteral("="));
-            QVERIFY(
-                memeImage(m.standingsUi.ImEvol(i).Picture(), m.standingsUi.Image11(2).Picture()));
+            QVERIFY(memeImage(m.standingsUi.ImEvol(i).Picture(),
+                              m.standingsPanel.Image11(2).Picture()));
         } else {
             QCOMPARE(m.standingsUi.ImEvol(i).ToolTipText(), QString());
             QVERIFY(m.standingsUi.ImEvol(i).Picture().isNull());
@@ -420,16 +421,16 @@ void TstStandingsWindow::negativePointsRed() {
     calcule(m);
 
     const int c = ligneDe(m, nom(QLatin1Char('C')));
-    QVERIFY(m.standingsUi.TPTS(c).Text().startsWith(QLatin1Char('-')));
+    QVERIFY(m.standingsPanel.TPTS(c).Text().startsWith(QLatin1Char('-')));
     for (int i = 0; i < 20; ++i)
-        QCOMPARE(m.standingsUi.TPTS(i).ForeColor(),
+        QCOMPARE(m.standingsPanel.TPTS(i).ForeColor(),
                  i == c ? forms::colors::Red : forms::colors::Black);
 
     // Any writer of the cell: a positive number turns it black again.
-    m.standingsUi.TPTS(c).SetText(QStringLiteral("4"));
-    QCOMPARE(m.standingsUi.TPTS(c).ForeColor(), forms::colors::Black);
-    m.standingsUi.TPTS(3).SetText(QStringLiteral("-0,5"));
-    QCOMPARE(m.standingsUi.TPTS(3).ForeColor(), forms::colors::Red);
+    m.standingsPanel.TPTS(c).SetText(QStringLiteral("4"));
+    QCOMPARE(m.standingsPanel.TPTS(c).ForeColor(), forms::colors::Black);
+    m.standingsPanel.TPTS(3).SetText(QStringLiteral("-0,5"));
+    QCOMPARE(m.standingsPanel.TPTS(3).ForeColor(), forms::colors::Red);
 }
 
 void TstStandingsWindow::zoneColours_data() {
@@ -476,12 +477,12 @@ void TstStandingsWindow::noZoneColoursBeforeResults() {
     calcule(m);
     for (int i = 0; i < 20; ++i) {
         QCOMPARE(m.standingsUi.Tclass(i).BackColor(), Blanc);
-        QCOMPARE(m.standingsUi.MJ(i).BackColor(), Blanc);
+        QCOMPARE(m.standingsPanel.MJ(i).BackColor(), Blanc);
         QCOMPARE(m.standingsUi.LabClass(i).Caption(), QStringLiteral("1"));
     }
     QVERIFY(!m.standingsUi.Tclass(0).Font().bold);
-    QCOMPARE(m.standingsUi.Label19->Caption(), QStringLiteral("Nombre de buts au total: 0"));
-    QCOMPARE(m.standingsUi.Label5->Width(), 15);
+    QCOMPARE(m.standingsPanel.Label19->Caption(), QStringLiteral("Nombre de buts au total: 0"));
+    QCOMPARE(m.standingsPanel.Label5->Width(), 15);
 }
 
 void TstStandingsWindow::sharedRankNumbers_data() {
@@ -549,8 +550,8 @@ void TstStandingsWindow::tableauComplet() {
     noms.sort();
     attendus.sort();
     QCOMPARE(noms, attendus);
-    QCOMPARE(m.standingsUi.Label12->Caption(), QString());
-    QCOMPARE(m.standingsUi.Label19->Caption().left(25),
+    QCOMPARE(m.standingsPanel.Label12->Caption(), QString());
+    QCOMPARE(m.standingsPanel.Label19->Caption().left(25),
              QStringLiteral("Nombre de buts au total: "));
     QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
 
@@ -564,14 +565,14 @@ void TstStandingsWindow::clicksWaitDuringComputation() {
         [](const Match& m) { return m.journee <= 2 ? QStringLiteral("1-0") : QString(); }));
     Main& m = p.start();
     m.standingsUi.Frame8->SetVisible(true);
-    m.standingsUi.Label12->SetCaption(QStringLiteral("titre"));
+    m.standingsPanel.Label12->SetCaption(QStringLiteral("titre"));
     bool pendant = false;
     QString titre;
     // A click that arrives while the computation lets events run is refused.
     QTimer::singleShot(0, &m, [&] {
         pendant = m.LongWorkRunning();
         panel::BtN_Click(m, 4);
-        titre = m.standingsUi.Label12->Caption();
+        titre = m.standingsPanel.Label12->Caption();
     });
     int journee = 5;
     standings::CalculClassement(m, journee, false);
@@ -596,34 +597,36 @@ void TstStandingsWindow::rankingOnTheWindow() {
     m.standingsUi.ImEvol(0).SetToolTipText(QStringLiteral("+1"));
     m.standingsUi.Frame12->SetVisible(false);
     int behind = 0;
-    for (int i = 0; i < 20; ++i) behind += m.standingsUi.MJ(i).BackColor() == forms::Bgr(0xC0FFC0);
+    for (int i = 0; i < 20; ++i)
+        behind += m.standingsPanel.MJ(i).BackColor() == forms::Bgr(0xC0FFC0);
     QCOMPARE(behind, 2);
     clique(m, 29);  // the reachable places shown
-    QVERIFY(m.standingsUi.TpoT(0).Visible());
+    QVERIFY(m.standingsPanel.TpoT(0).Visible());
 
     clique(m, 2);  // "Meilleure Défense"
 
-    QVERIFY(!m.standingsUi.LabPosPoss->Visible());
-    for (int k = 0; k < 20; ++k) QVERIFY(!m.standingsUi.TpoT(k).Visible());
-    QCOMPARE(m.standingsUi.Label12->Caption(), QStringLiteral("Minimum de buts encaissés"));
-    QCOMPARE(m.standingsUi.List3->ListCount(), 20);
+    QVERIFY(!m.standingsPanel.LabPosPoss->Visible());
+    for (int k = 0; k < 20; ++k) QVERIFY(!m.standingsPanel.TpoT(k).Visible());
+    QCOMPARE(m.standingsPanel.Label12->Caption(), QStringLiteral("Minimum de buts encaissés"));
+    QCOMPARE(m.standingsPanel.List3->ListCount(), 20);
     QVERIFY(m.standingsUi.Frame12->Visible());
     for (int i = 0; i < 20; ++i) {
         if (i > 0)
-            QVERIFY(m.standingsUi.TBC(i).Text().toInt() >= m.standingsUi.TBC(i - 1).Text().toInt());
-        QCOMPARE(m.standingsUi.TBC(i).BackColor(), Jaune);
-        QCOMPARE(m.standingsUi.TBP(i).BackColor(), forms::Bgr(0xC0FFC0));
-        QCOMPARE(m.standingsUi.TMpD(i).BackColor(), forms::Bgr(0xC0E0FF));
-        QCOMPARE(m.standingsUi.TMN(i).BackColor(), forms::Bgr(0xE0E0E0));
-        QCOMPARE(m.standingsUi.FP(i).BackColor(), Blanc);
-        QCOMPARE(m.standingsUi.MJ(i).BackColor(), Blanc);
+            QVERIFY(m.standingsPanel.TBC(i).Text().toInt() >=
+                    m.standingsPanel.TBC(i - 1).Text().toInt());
+        QCOMPARE(m.standingsPanel.TBC(i).BackColor(), Jaune);
+        QCOMPARE(m.standingsPanel.TBP(i).BackColor(), forms::Bgr(0xC0FFC0));
+        QCOMPARE(m.standingsPanel.TMpD(i).BackColor(), forms::Bgr(0xC0E0FF));
+        QCOMPARE(m.standingsPanel.TMN(i).BackColor(), forms::Bgr(0xE0E0E0));
+        QCOMPARE(m.standingsPanel.FP(i).BackColor(), Blanc);
+        QCOMPARE(m.standingsPanel.MJ(i).BackColor(), Blanc);
         QCOMPARE(m.standingsUi.Tclass(i).BackColor(),
                  m.standingsUi.Tclass(i).Text() == m.EqPref ? Jaune : Blanc);
         QVERIFY(m.standingsUi.ImEvol(i).ToolTipText().isEmpty() &&
                 m.standingsUi.ImEvol(i).Picture().isNull());
         // The sorted list is read from its last entry.
-        QVERIFY(m.standingsUi.List3->List(19 - i).contains(u'|' + m.standingsUi.Tclass(i).Text() +
-                                                           u'|'));
+        QVERIFY(m.standingsPanel.List3->List(19 - i).contains(
+            u'|' + m.standingsUi.Tclass(i).Text() + u'|'));
     }
     QVERIFY(ligneDe(m, m.EqPref) >= 0);
     QCOMPARE(m.standingsUi.Label9->Caption(), m.standingsUi.Tclass(0).Text());
@@ -632,7 +635,7 @@ void TstStandingsWindow::rankingOnTheWindow() {
              m.clubsUi.ImBlas(leader).Picture().cacheKey());
     for (int i = 1; i < 20; ++i)
         QCOMPARE(m.standingsUi.LabClass(i).Caption(),
-                 m.standingsUi.TBC(i).Text() == m.standingsUi.TBC(i - 1).Text()
+                 m.standingsPanel.TBC(i).Text() == m.standingsPanel.TBC(i - 1).Text()
                      ? m.standingsUi.LabClass(i - 1).Caption()
                      : QString::number(i + 1));
 }
@@ -648,7 +651,7 @@ void TstStandingsWindow::hugeMalusAtStartUp() {
     m.standingsUi.Frame8->SetVisible(true);
     clique(m, 2);
     clique(m, 29);
-    QVERIFY(m.standingsUi.TpoT(0).Visible());
+    QVERIFY(m.standingsPanel.TpoT(0).Visible());
 }
 
 void TstStandingsWindow::rankingBelowZero() {
@@ -692,13 +695,13 @@ void TstStandingsWindow::rankingsMenu() {
 
     clique(m, 20);
     clique(m, 5);  // "Fair Play"
-    QCOMPARE(m.standingsUi.Label12->Caption(), QStringLiteral("Minimum de cartons reçus"));
+    QCOMPARE(m.standingsPanel.Label12->Caption(), QStringLiteral("Minimum de cartons reçus"));
     clique(m, 19);  // the menu's "Fermer": the season back, without arrows
     QVERIFY(!m.standingsUi.Frame8->Visible());
-    QCOMPARE(m.standingsUi.Label12->Caption(), QString());
+    QCOMPARE(m.standingsPanel.Label12->Caption(), QString());
     QCOMPARE(m.standingsUi.Tclass(0).BackColor(), Qualifie);
     QCOMPARE(m.standingsUi.Tclass(19).BackColor(), Relegue);
-    QCOMPARE(m.standingsUi.FP(0).BackColor(), Blanc);
+    QCOMPARE(m.standingsPanel.FP(0).BackColor(), Blanc);
     for (int i = 0; i < 20; ++i) QVERIFY(m.standingsUi.ImEvol(i).ToolTipText().isEmpty());
 }
 
@@ -708,25 +711,25 @@ void TstStandingsWindow::reachablePlaces() {
     Main& m = p.start();
     m.standingsUi.Frame8->SetVisible(true);
     clique(m, 29);  // "Classement Possible !!!"
-    QVERIFY(m.standingsUi.LabPosPoss->Visible());
+    QVERIFY(m.standingsPanel.LabPosPoss->Visible());
     for (int k = 0; k < 20; ++k) {
-        QVERIFY(m.standingsUi.TpoT(k).Visible());
-        QCOMPARE(m.standingsUi.TpoT(k).Top(), m.standingsUi.FP(k).Top());
-        QCOMPARE(m.standingsUi.TpoT(k).Text(), QStringLiteral("1"));
-        QCOMPARE(m.standingsUi.TpoT(k).BackColor(), m.standingsUi.Tclass(0).BackColor());
+        QVERIFY(m.standingsPanel.TpoT(k).Visible());
+        QCOMPARE(m.standingsPanel.TpoT(k).Top(), m.standingsPanel.FP(k).Top());
+        QCOMPARE(m.standingsPanel.TpoT(k).Text(), QStringLiteral("1"));
+        QCOMPARE(m.standingsPanel.TpoT(k).BackColor(), m.standingsUi.Tclass(0).BackColor());
     }
     QVERIFY(p.dialogs.shown.isEmpty());
     QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
 
     clique(m, 29);  // pressed again: hidden, nothing asked
-    QVERIFY(!m.standingsUi.LabPosPoss->Visible());
-    for (int k = 0; k < 20; ++k) QVERIFY(!m.standingsUi.TpoT(k).Visible());
+    QVERIFY(!m.standingsPanel.LabPosPoss->Visible());
+    for (int k = 0; k < 20; ++k) QVERIFY(!m.standingsPanel.TpoT(k).Visible());
     QVERIFY(p.dialogs.shown.isEmpty());
 
     // A standings computation switches it off.
     clique(m, 29);
     calcule(m);
-    QVERIFY(!m.standingsUi.TpoT(0).Visible() && !m.standingsUi.LabPosPoss->Visible());
+    QVERIFY(!m.standingsPanel.TpoT(0).Visible() && !m.standingsPanel.LabPosPoss->Visible());
 }
 
 void TstStandingsWindow::reachableAfterARankingAndAChampion() {
@@ -741,17 +744,17 @@ void TstStandingsWindow::reachableAfterARankingAndAChampion() {
     Main& m = p.start();
     m.standingsUi.Frame8->SetVisible(true);
     clique(m, 2);  // a ranking first
-    QCOMPARE(m.standingsUi.TBC(0).BackColor(), Jaune);
+    QCOMPARE(m.standingsPanel.TBC(0).BackColor(), Jaune);
 
     clique(m, 29);
-    QCOMPARE(m.standingsUi.Label12->Caption(), QString());  // the season's standings again
-    QCOMPARE(m.standingsUi.TBC(0).BackColor(), forms::Bgr(0xC0E0FF));
+    QCOMPARE(m.standingsPanel.Label12->Caption(), QString());  // the season's standings again
+    QCOMPARE(m.standingsPanel.TBC(0).BackColor(), forms::Bgr(0xC0E0FF));
     QCOMPARE(m.standingsUi.Tclass(0).Text(), nom(QLatin1Char('A')));
-    QCOMPARE(m.standingsUi.TpoT(0).Text(), QStringLiteral("1"));
+    QCOMPARE(m.standingsPanel.TpoT(0).Text(), QStringLiteral("1"));
     // The nineteen others share one score: all reach place 2.
     for (int k = 1; k < 20; ++k) {
-        QCOMPARE(m.standingsUi.TpoT(k).Text(), QStringLiteral("2"));
-        QCOMPARE(m.standingsUi.TpoT(k).BackColor(), m.standingsUi.Tclass(1).BackColor());
+        QCOMPARE(m.standingsPanel.TpoT(k).Text(), QStringLiteral("2"));
+        QCOMPARE(m.standingsPanel.TpoT(k).BackColor(), m.standingsUi.Tclass(1).BackColor());
     }
     QCOMPARE(p.dialogs.shown.size(), 1);
     QCOMPARE(p.dialogs.shown[0].prompt,

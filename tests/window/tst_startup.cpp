@@ -2,7 +2,12 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "app/AppPanel.h"
 #include "app/Constants.h"
+#include "clubs/ClubsPanel.h"
+#include "entry/EntryPanel.h"
+#include "panel/Panels.h"
+#include "standings/StandingsPanel.h"
 #include "state/AppControls.h"
 #include "state/ClubsControls.h"
 #include "state/EntryControls.h"
@@ -103,24 +108,24 @@ void TstStartup::rendersWindow() {
     QCOMPARE(m.FormHeight(), 9465);
     const QPoint offCentre = m.geometry().center() - m.screen()->availableGeometry().center();
     QVERIFY2(offCentre.manhattanLength() <= 8, "the window is centred on its screen");
-    QCOMPARE(m.clubsUi.Frame10->Top(), 7335);
-    QCOMPARE(m.clubsUi.Frame10->Width(), 2985);
+    QCOMPARE(m.clubsPanel.Frame10->Top(), 7335);
+    QCOMPARE(m.clubsPanel.Frame10->Width(), 2985);
     // Run-time rows at their steps.
-    QCOMPARE(m.entryUi.R1(37).Top(), m.entryUi.R1(0).Top() + 37 * 220);
-    QVERIFY(m.entryUi.R1(9).Visible());  // the ten fixtures of the day shown
-    QVERIFY(!m.entryUi.Nm(37).Visible());
+    QCOMPARE(m.entryPanel.R1(37).Top(), m.entryPanel.R1(0).Top() + 37 * 220);
+    QVERIFY(m.entryPanel.R1(9).Visible());  // the ten fixtures of the day shown
+    QVERIFY(!m.entryPanel.Nm(37).Visible());
     QCOMPARE(m.standingsUi.Tclass(19).Top(), 3525 + 19 * 250);
     QCOMPARE(m.standingsUi.ImEvol(19).Top(), 3615 + 19 * 250);
     QVERIFY(!m.standingsUi.Tclass(19).Text().isEmpty());  // the standings filled every row
-    QCOMPARE(m.entryUi.LabMois(10).Top(), m.entryUi.LabMois(0).Top() + 10 * 275);
-    QCOMPARE(m.standingsUi.ShaForme(99).Top(), m.standingsUi.ShaForme(4).Top() + 19 * 250);
-    QCOMPARE(m.standingsUi.ShaForme(99).Left(), m.standingsUi.ShaForme(4).Left());
-    QVERIFY(!m.standingsUi.ShaForme(99).Visible());
+    QCOMPARE(m.entryPanel.LabMois(10).Top(), m.entryPanel.LabMois(0).Top() + 10 * 275);
+    QCOMPARE(m.standingsPanel.ShaForme(99).Top(), m.standingsPanel.ShaForme(4).Top() + 19 * 250);
+    QCOMPARE(m.standingsPanel.ShaForme(99).Left(), m.standingsPanel.ShaForme(4).Left());
+    QVERIFY(!m.standingsPanel.ShaForme(99).Visible());
     // The card boxes lie over the club boxes.
-    const QObjectList siblings = m.entryUi.Frame1->children();
-    QVERIFY(siblings.indexOf(m.entryUi.CR1(5).widget()) >
+    const QObjectList siblings = m.entryPanel.Frame1->children();
+    QVERIFY(siblings.indexOf(m.entryPanel.CR1(5).widget()) >
             siblings.indexOf(m.entryUi.T1(5).widget()));
-    QVERIFY(siblings.indexOf(m.entryUi.CJ2(5).widget()) >
+    QVERIFY(siblings.indexOf(m.entryPanel.CJ2(5).widget()) >
             siblings.indexOf(m.entryUi.T2(5).widget()));
     for (auto& [k, button] : m.panelUi.BtN) QCOMPARE(button->BackColor(), forms::Bgr(0x311B09));
     const QString out = qEnvironmentVariable("STARTUP_PNG");
@@ -165,26 +170,26 @@ void TstStartup::outlineAfterStart() {
     p.writeResults("[Texte]\r\nTexte=\r\n");
     Main& m = p.start();
     const std::map<QString, forms::Control*> controls = {{"Label8", m.appUi.Label8},
-                                                         {"Image6", m.appUi.Image6},
+                                                         {"Image6", m.appPanel.Image6},
                                                          {"Label1", m.entryUi.Label1},
-                                                         {"Frame1", m.entryUi.Frame1},
-                                                         {"Label12", m.standingsUi.Label12},
+                                                         {"Frame1", m.entryPanel.Frame1},
+                                                         {"Label12", m.standingsPanel.Label12},
                                                          {"Frame7", m.standingsUi.Frame7},
                                                          {"Frame12", m.standingsUi.Frame12},
-                                                         {"Frame11", m.standingsUi.Frame11},
+                                                         {"Frame11", m.standingsPanel.Frame11},
                                                          {"Frame2", m.entryUi.Frame2},
-                                                         {"Picture1", m.standingsUi.Picture1},
-                                                         {"FraCon", m.panelUi.FraCon},
-                                                         {"Frame3", m.clubsUi.Frame3},
+                                                         {"Picture1", m.standingsPanel.Picture1},
+                                                         {"FraCon", m.panels.FraCon},
+                                                         {"Frame3", m.clubsPanel.Frame3},
                                                          {"Frame8", m.standingsUi.Frame8},
-                                                         {"Frame10", m.clubsUi.Frame10},
+                                                         {"Frame10", m.clubsPanel.Frame10},
                                                          {"FraPlanning", m.clubsUi.FraPlanning},
                                                          {"Frame4", m.standingsUi.Frame4},
                                                          {"FraDon", m.panelUi.FraDon},
                                                          {"FraPlus", m.standingsUi.FraPlus},
-                                                         {"Text4", m.standingsUi.Text4},
-                                                         {"FraAP", m.panelUi.FraAP},
-                                                         {"Frame6", m.panelUi.Frame6}};
+                                                         {"Text4", m.standingsPanel.Text4},
+                                                         {"FraAP", m.panels.FraAP},
+                                                         {"Frame6", m.panels.Frame6}};
     const forms::Control* c = controls.at(name);
     QCOMPARE(QRect(c->Left(), c->Top(), c->Width(), c->Height()), place);
     QCOMPARE(c->widget()->parentWidget(), static_cast<QWidget*>(&m));
@@ -306,13 +311,13 @@ void TstStartup::monthButtons() {
     p.clock.set(QDateTime(QDate(2023, 11, 15), QTime(12, 0)));
     Main& m = p.start();
     for (int k = 0; k <= 10; ++k) {
-        QCOMPARE(m.entryUi.LabMois(k).Caption(), captions[k]);
-        QVERIFY(m.entryUi.LabMois(k).Visible());
+        QCOMPARE(m.entryPanel.LabMois(k).Caption(), captions[k]);
+        QVERIFY(m.entryPanel.LabMois(k).Visible());
         // Green before the current month, yellow from it on.
         const bool past = k < captions.indexOf(QStringLiteral("Novembre 2023"));
-        QCOMPARE(m.entryUi.LabMois(k).ForeColor(), forms::Bgr(past ? 0x00C000 : 0x00FFFF));
+        QCOMPARE(m.entryPanel.LabMois(k).ForeColor(), forms::Bgr(past ? 0x00C000 : 0x00FFFF));
         platform::DateValue tag = 0;
-        QVERIFY(platform::toDate(m.entryUi.LabMois(k).Tag, tag));
+        QVERIFY(platform::toDate(m.entryPanel.LabMois(k).Tag, tag));
         platform::DateValue first = 0;
         QVERIFY(platform::toDate(QString::fromLatin1(firstDay), first));
         QCOMPARE(tag, first + 30 * k);
@@ -335,7 +340,7 @@ void TstStartup::newsBannerAndHeads() {
     QCOMPARE(m.panelUi.Frame5->Visible(), banner);
     QCOMPARE(m.entryUi.Label27(0).Visible(), !banner);
     QCOMPARE(m.entryUi.Label27(1).Visible(), !banner);
-    if (banner) QCOMPARE(m.panelUi.Label14->Caption(), QStringLiteral("Match en retard le 12"));
+    if (banner) QCOMPARE(m.panels.Label14->Caption(), QStringLiteral("Match en retard le 12"));
 }
 
 void TstStartup::backupOfAnInterruptedUpdateComesBack() {
@@ -438,13 +443,13 @@ void TstStartup::optionsRoundTrip() {
     {
         Main& m = p.start();
         m.panelUi.Check6->SetValue(1);
-        m.panelUi.List6->AddItem(QStringLiteral("Aucune"));
-        for (int i = 0; i < 20; ++i) m.panelUi.List6->AddItem(m.saison.NomEQU[size_t(i)]);
-        m.panelUi.List6->SetListIndex(3);  // the club of index 2
-        m.panelUi.Pseudo->SetText(QStringLiteral("Zébulon"));
+        m.panels.List6->AddItem(QStringLiteral("Aucune"));
+        for (int i = 0; i < 20; ++i) m.panels.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+        m.panels.List6->SetListIndex(3);  // the club of index 2
+        m.panels.Pseudo->SetText(QStringLiteral("Zébulon"));
         m.panelUi.MDP->SetText(QStringLiteral("s3cret"));
         QCOMPARE(m.EqPref, m.saison.NomEQU[2]);
-        QCOMPARE(m.panelUi.LabEQPref->Tag, QStringLiteral("T"));
+        QCOMPARE(m.panels.LabEQPref->Tag, QStringLiteral("T"));
         p.close();
     }
     const QByteArray stored = [&] {
@@ -458,12 +463,12 @@ void TstStartup::optionsRoundTrip() {
     }();
     QVERIFY(!stored.contains("s3cret"));
     Main& m = p.start();
-    QCOMPARE(m.panelUi.Check5->Value(), 1);
+    QCOMPARE(m.panels.Check5->Value(), 1);
     QCOMPARE(m.panelUi.Check6->Value(), 1);
-    QCOMPARE(m.panelUi.Check4->Value(), 0);
+    QCOMPARE(m.panels.Check4->Value(), 0);
     QCOMPARE(m.EqPref, m.saison.NomEQU[2]);
-    QCOMPARE(m.panelUi.LabEQPref->Caption(), m.saison.NomEQU[2]);
-    QCOMPARE(m.panelUi.Pseudo->Text(), QStringLiteral("Zébulon"));
+    QCOMPARE(m.panels.LabEQPref->Caption(), m.saison.NomEQU[2]);
+    QCOMPARE(m.panels.Pseudo->Text(), QStringLiteral("Zébulon"));
     QCOMPARE(m.panelUi.MDP->Text(), QStringLiteral("s3cret"));
 }
 
@@ -471,42 +476,42 @@ void TstStartup::favouriteNoneRoundTrip() {
     TestProgram p;
     {
         Main& m = p.start();
-        m.panelUi.List6->AddItem(QStringLiteral("Aucune"));
-        for (int i = 0; i < 20; ++i) m.panelUi.List6->AddItem(m.saison.NomEQU[size_t(i)]);
-        m.panelUi.List6->SetListIndex(5);
-        m.panelUi.List6->SetListIndex(0);
+        m.panels.List6->AddItem(QStringLiteral("Aucune"));
+        for (int i = 0; i < 20; ++i) m.panels.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+        m.panels.List6->SetListIndex(5);
+        m.panels.List6->SetListIndex(0);
         QCOMPARE(m.EqPref, QString());
-        QCOMPARE(m.panelUi.Check5->Value(), 0);
-        m.panelUi.Check5->SetValue(1);  // ticked again by hand
+        QCOMPARE(m.panels.Check5->Value(), 0);
+        m.panels.Check5->SetValue(1);  // ticked again by hand
         p.close();
     }
     QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
                                   QStringLiteral("EP")),
              QStringLiteral("Aucune"));
     Main& again = p.start();
-    QCOMPARE(again.panelUi.Check5->Value(), 1);
+    QCOMPARE(again.panels.Check5->Value(), 1);
     QCOMPARE(again.EqPref, QString());
-    QCOMPARE(again.panelUi.LabEQPref->Caption(), QStringLiteral("Aucune"));
+    QCOMPARE(again.panels.LabEQPref->Caption(), QStringLiteral("Aucune"));
 }
 
 void TstStartup::favouriteRefusedDuringLongWork() {
     TestProgram p;
     Main& m = p.start();
-    m.panelUi.List6->AddItem(QStringLiteral("Aucune"));
-    for (int i = 0; i < 20; ++i) m.panelUi.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+    m.panels.List6->AddItem(QStringLiteral("Aucune"));
+    for (int i = 0; i < 20; ++i) m.panels.List6->AddItem(m.saison.NomEQU[size_t(i)]);
     {
         // A choice made while an update or a computation lets events run
         // would start a second computation in the middle of it.
         Main::LongWork guard(m);
-        m.panelUi.List6->SetListIndex(3);
+        m.panels.List6->SetListIndex(3);
     }
     QCOMPARE(m.EqPref, QString());
-    QCOMPARE(m.panelUi.LabEQPref->Caption(), QStringLiteral("Aucune"));
-    QCOMPARE(m.panelUi.Check5->Value(), 0);
+    QCOMPARE(m.panels.LabEQPref->Caption(), QStringLiteral("Aucune"));
+    QCOMPARE(m.panels.Check5->Value(), 0);
     QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
                                   QStringLiteral("EP"), QStringLiteral("-")),
              QStringLiteral("-"));
-    m.panelUi.List6->SetListIndex(4);
+    m.panels.List6->SetListIndex(4);
     QCOMPARE(m.EqPref, m.saison.NomEQU[3]);
 }
 
@@ -518,15 +523,15 @@ void TstStartup::favouriteTagOnEveryWriting() {
     p.store().saveSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
                           QStringLiteral("EP"), QStringLiteral("Aucune"));
     Main& m = p.start();
-    QCOMPARE(m.panelUi.LabEQPref->Caption(), QStringLiteral("Aucune"));
-    QCOMPARE(m.panelUi.LabEQPref->Tag, QStringLiteral("T"));
+    QCOMPARE(m.panels.LabEQPref->Caption(), QStringLiteral("Aucune"));
+    QCOMPARE(m.panels.LabEQPref->Tag, QStringLiteral("T"));
 
-    m.panelUi.List6->AddItem(QStringLiteral("Aucune"));
-    for (int i = 0; i < 20; ++i) m.panelUi.List6->AddItem(m.saison.NomEQU[size_t(i)]);
-    m.panelUi.LabEQPref->Tag.clear();
-    m.panelUi.List6->SetListIndex(0);
-    QCOMPARE(m.panelUi.LabEQPref->Caption(), QStringLiteral("Aucune"));
-    QCOMPARE(m.panelUi.LabEQPref->Tag, QStringLiteral("T"));
+    m.panels.List6->AddItem(QStringLiteral("Aucune"));
+    for (int i = 0; i < 20; ++i) m.panels.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+    m.panels.LabEQPref->Tag.clear();
+    m.panels.List6->SetListIndex(0);
+    QCOMPARE(m.panels.LabEQPref->Caption(), QStringLiteral("Aucune"));
+    QCOMPARE(m.panels.LabEQPref->Tag, QStringLiteral("T"));
 }
 
 void TstStartup::emptyPseudoKeepsStored() {
@@ -534,8 +539,8 @@ void TstStartup::emptyPseudoKeepsStored() {
     p.store().saveSetting(QStringLiteral("championnat"), QStringLiteral("Pseudo"),
                           QStringLiteral("Pseudo"), QStringLiteral("Ancien"));
     Main& m = p.start();
-    QCOMPARE(m.panelUi.Pseudo->Text(), QStringLiteral("Ancien"));
-    m.panelUi.Pseudo->SetText(QString());
+    QCOMPARE(m.panels.Pseudo->Text(), QStringLiteral("Ancien"));
+    m.panels.Pseudo->SetText(QString());
     p.close();
     QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Pseudo"),
                                   QStringLiteral("Pseudo")),
@@ -643,7 +648,7 @@ void TstStartup::windowClosedAtAWait() {
     QCOMPARE(p.store().getSetting(QStringLiteral("championnat"), QStringLiteral("Data"),
                                   QStringLiteral("Vset"), QStringLiteral("-")),
              QStringLiteral("-"));
-    if (wait != QLatin1String("Friday")) QCOMPARE(m.panelUi.Pseudo->Text(), QString());
+    if (wait != QLatin1String("Friday")) QCOMPARE(m.panels.Pseudo->Text(), QString());
 }
 
 QTEST_MAIN(TstStartup)

@@ -2,8 +2,9 @@
 // design's "MS Sans Serif": none wraps past its box or is cut.
 #include <QtTest>
 
+#include "clubs/ClubsPanel.h"
+#include "entry/EntryPanel.h"
 #include "state/ClubsControls.h"
-#include "state/EntryControls.h"
 #include "state/StandingsControls.h"
 #include "support/TestProgram.h"
 
@@ -87,15 +88,15 @@ void TstTextsFit::laterTexts() {
     QFETCH(QString, text);
     TestProgram p;
     Main& m = p.start();
-    const forms::Label* label = box == u"InfoM"     ? &m.entryUi.InfoM(0)
-                                : box == u"LabMois" ? &m.entryUi.LabMois(0)
+    const forms::Label* label = box == u"InfoM"     ? &m.entryPanel.InfoM(0)
+                                : box == u"LabMois" ? &m.entryPanel.LabMois(0)
                                 : box == u"Label28" ? m.standingsUi.Label28
                                                     : nullptr;
     if (box == u"Label11") {
         // Sized to its text: it must stay inside the summary box.
         m.clubsUi.Label11(2).SetCaption(text);
         QVERIFY(m.clubsUi.Label11(2).Left() + m.clubsUi.Label11(2).Width() <=
-                m.clubsUi.Frame3->Width());
+                m.clubsPanel.Frame3->Width());
         return;
     }
     QVERIFY(label);

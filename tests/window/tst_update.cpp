@@ -10,8 +10,10 @@
 #include "app/Constants.h"
 #include "forms/Runtime.h"
 #include "panel/Dispatcher.h"
+#include "panel/Panels.h"
 #include "platform/Dates.h"
 #include "standings/Classement.h"
+#include "standings/StandingsPanel.h"
 #include "state/EntryControls.h"
 #include "state/PanelControls.h"
 #include "state/StandingsControls.h"
@@ -181,14 +183,14 @@ class TstUpdate : public QObject {
         const QString firstTag = m.panelUi.BtN(9).Tag;
 
         p.clock.set(p.clock.now().addMSecs(gap));
-        m.standingsUi.Label10(1).SetVisible(true);
+        m.standingsPanel.Label10(1).SetVisible(true);
         clickUpdate(m);
         QCOMPARE(site.requestsFor(kResultsTarget), secondRuns ? 2 : 1);
         QCOMPARE(p.dialogs.shown.size(), fails ? (secondRuns ? 2 : 1) : 0);
         QCOMPARE(m.panelUi.BtN(9).Tag != firstTag, secondRuns);
         // A refused request stops before the closing steps: the match-day
         // buttons stay; a failed one stops there too.
-        QCOMPARE(m.standingsUi.Label10(1).Visible(), !secondRuns || fails);
+        QCOMPARE(m.standingsPanel.Label10(1).Visible(), !secondRuns || fails);
         QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
     }
 
@@ -243,7 +245,7 @@ class TstUpdate : public QObject {
         if (!leftover.isEmpty()) p.writeFile(kBU, leftover);
         const bool display = standingsShown(m);
         m.standingsUi.Tclass(0).SetText(QStringLiteral("stale"));
-        m.standingsUi.Label10(1).SetVisible(true);
+        m.standingsPanel.Label10(1).SetVisible(true);
 
         clickUpdate(m);
         QCOMPARE(p.dialogs.shown.size(), 1);
@@ -256,7 +258,7 @@ class TstUpdate : public QObject {
         QVERIFY(!exists(p, kBU));
         QCOMPARE(forms::screenPointer(), forms::Pointer::Default);
         // The block stopped: no closing steps, nothing of the success path.
-        QVERIFY(m.standingsUi.Label10(1).Visible());
+        QVERIFY(m.standingsPanel.Label10(1).Visible());
         QCOMPARE(m.panelUi.LabMaj->ForeColor(), Design);
         if (!display) QSKIP("standings display not built yet: recomputation not checked");
         QVERIFY(m.standingsUi.Tclass(0).Text() != QLatin1String("stale"));
@@ -470,7 +472,7 @@ class TstUpdate : public QObject {
         }
         pointAt(p, site);
         Main& m = startQuietly(p);
-        m.panelUi.Pseudo->SetText(pseudo);
+        m.panels.Pseudo->SetText(pseudo);
 
         clickUpdate(m);
         QVERIFY(p.dialogs.shown.isEmpty());
@@ -539,7 +541,7 @@ class TstUpdate : public QObject {
         pointAt(p, site);
         app::Settings(p.store(), QStringLiteral("championnat")).setPseudo(QStringLiteral("Ancien"));
         Main& m = startQuietly(p);
-        QCOMPARE(m.panelUi.Pseudo->Text(), QStringLiteral("Ancien"));
+        QCOMPARE(m.panels.Pseudo->Text(), QStringLiteral("Ancien"));
         const QByteArray season = p.readFile(kSeason);
         const QStringList storeBefore = QDir(p.settingsFolder()).entryList(QDir::Files);
         QByteArray storeBytes;
@@ -548,8 +550,8 @@ class TstUpdate : public QObject {
             QVERIFY(file.open(QIODevice::ReadOnly));
             storeBytes += f.toUtf8() + ':' + file.readAll();
         }
-        m.panelUi.Pseudo->SetText(QStringLiteral("Nouveau"));
-        m.panelUi.Check4->SetValue(1 - m.panelUi.Check4->Value());
+        m.panels.Pseudo->SetText(QStringLiteral("Nouveau"));
+        m.panels.Check4->SetValue(1 - m.panels.Check4->Value());
         p.dialogs.answers.push_back(MsgAnswer::Yes);
 
         clickUpdate(m);
@@ -564,7 +566,7 @@ class TstUpdate : public QObject {
         // Nothing after the question ran: no season download, no news.
         QCOMPARE(site.requestsFor(kSeasonTarget), 0);
         QCOMPARE(p.readFile(kSeason), season);
-        QVERIFY(m.panelUi.Label14->Caption().isEmpty());
+        QVERIFY(m.panels.Label14->Caption().isEmpty());
         QCOMPARE(m.BonMalEquipe[0], 0.f);
 
         // Closing the ended window saves nothing either.
@@ -680,7 +682,7 @@ class TstUpdate : public QObject {
         // The update went on.
         QCOMPARE(p.readFile(kIni), published);
         QVERIFY(!exists(p, kBU));
-        QCOMPARE(m.panelUi.Label14->Caption(), QStringLiteral("Journee 9 reportee"));
+        QCOMPARE(m.panels.Label14->Caption(), QStringLiteral("Journee 9 reportee"));
         QCOMPARE(m.panelUi.LabMaj->Caption(), QStringLiteral("12 oct. 20:05"));
         QCOMPARE(m.panelUi.LabMaj->ForeColor(), Green);
     }
@@ -707,7 +709,7 @@ class TstUpdate : public QObject {
         QVERIFY(m.panelUi.Frame5->Visible());
 
         clickUpdate(m);
-        QCOMPARE(m.panelUi.Label14->Caption(), QString::fromLatin1(texte.mid(6)));
+        QCOMPARE(m.panels.Label14->Caption(), QString::fromLatin1(texte.mid(6)));
         QCOMPARE(m.panelUi.Frame5->Visible(), banner);
         QCOMPARE(m.entryUi.Label27(0).Visible(), !banner);
         QCOMPARE(m.entryUi.Label27(1).Visible(), !banner);
@@ -793,7 +795,7 @@ class TstUpdate : public QObject {
         } else {
             QVERIFY(p.dialogs.shown.isEmpty());
             QCOMPARE(p.readFile(kIni), published);
-            QCOMPARE(m.panelUi.Label14->Caption(), QStringLiteral("Bienvenue"));
+            QCOMPARE(m.panels.Label14->Caption(), QStringLiteral("Bienvenue"));
             QVERIFY(m.panelUi.Frame5->Visible());
             QCOMPARE(m.panelUi.LabMaj->ToolTipText(), QStringLiteral("Marc"));
             QCOMPARE(m.panelUi.LabMaj->ForeColor(), Green);

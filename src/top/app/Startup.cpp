@@ -4,22 +4,26 @@
 #include <QScreen>
 #include <memory>
 
+#include "app/AppPanel.h"
 #include "app/Colours.h"
 #include "app/Constants.h"
 #include "app/Favourite.h"
 #include "app/Pictures.h"
 #include "app/Splach.h"
 #include "clubs/Blasons.h"
+#include "clubs/ClubsPanel.h"
 #include "entry/EntryDesign.h"
+#include "entry/EntryPanel.h"
 #include "entry/JourneeCourante.h"
 #include "forms/Runtime.h"
 #include "panel/Dispatcher.h"
 #include "panel/Donateurs.h"
+#include "panel/Panels.h"
 #include "panel/UpdateCore.h"
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
 #include "standings/Classement.h"
-#include "state/AppControls.h"
+#include "standings/StandingsPanel.h"
 #include "state/ClubsControls.h"
 #include "state/EntryControls.h"
 #include "state/Main.h"
@@ -44,21 +48,21 @@ void createEntryRows(Main& m) {
     for (int i = 1; i <= 37; ++i) {
         // The order matters: each visible element comes to the front as it is made,
         // so that the card boxes end over the club boxes.
-        loadBelow(m.entryUi.Nm, i, 220);
+        loadBelow(m.entryPanel.Nm, i, 220);
         auto show = [&](auto& array) {
             auto& e = loadBelow(array, i, 220);
             e.SetVisible(true);
             e.ZOrder();
         };
-        show(m.entryUi.InfoM);
+        show(m.entryPanel.InfoM);
         show(m.entryUi.T1);
-        show(m.entryUi.R1);
+        show(m.entryPanel.R1);
         show(m.entryUi.T2);
-        show(m.entryUi.R2);
-        show(m.entryUi.CR1);
-        show(m.entryUi.CR2);
-        show(m.entryUi.CJ1);
-        show(m.entryUi.CJ2);
+        show(m.entryPanel.R2);
+        show(m.entryPanel.CR1);
+        show(m.entryPanel.CR2);
+        show(m.entryPanel.CJ1);
+        show(m.entryPanel.CJ2);
     }
 }
 
@@ -67,7 +71,8 @@ void createMonthButtons(Main& m) {
     const QString currentMonth = platform::formatDate(now, QStringLiteral("MMMM YYYY"));
     platform::DateValue cursor = m.saison.DateJOU[1] - 30;
     for (int k = 0; k <= 10; ++k) {
-        forms::Label& button = k == 0 ? m.entryUi.LabMois(0) : loadBelow(m.entryUi.LabMois, k, 275);
+        forms::Label& button =
+            k == 0 ? m.entryPanel.LabMois(0) : loadBelow(m.entryPanel.LabMois, k, 275);
         button.SetVisible(true);
         cursor += 30;
         button.Tag = platform::dateText(cursor);
@@ -85,35 +90,35 @@ void createStandingsRows(Main& m) {
             return e;
         };
         show(m.standingsUi.Tclass);
-        show(m.standingsUi.MJ);
-        show(m.standingsUi.FP);
+        show(m.standingsPanel.MJ);
+        show(m.standingsPanel.FP);
         forms::Label& rank = show(m.standingsUi.LabClass);
         rank.SetCaption(QString::number(i + 1));
         rank.ZOrder();
         show(m.standingsUi.ImEvol).ZOrder();
-        show(m.standingsUi.TPTS);
-        show(m.standingsUi.TDelta);
-        show(m.standingsUi.TBP);
-        show(m.standingsUi.TBC);
-        show(m.standingsUi.TMN);
-        show(m.standingsUi.TBPD);
-        show(m.standingsUi.TBPE);
-        show(m.standingsUi.TBCD);
-        show(m.standingsUi.TBCE);
-        show(m.standingsUi.TPD);
-        show(m.standingsUi.TPE);
-        show(m.standingsUi.TMD);
-        show(m.standingsUi.TME);
-        show(m.standingsUi.TMpD);
-        show(m.standingsUi.TMpE);
+        show(m.standingsPanel.TPTS);
+        show(m.standingsPanel.TDelta);
+        show(m.standingsPanel.TBP);
+        show(m.standingsPanel.TBC);
+        show(m.standingsPanel.TMN);
+        show(m.standingsPanel.TBPD);
+        show(m.standingsPanel.TBPE);
+        show(m.standingsPanel.TBCD);
+        show(m.standingsPanel.TBCE);
+        show(m.standingsPanel.TPD);
+        show(m.standingsPanel.TPE);
+        show(m.standingsPanel.TMD);
+        show(m.standingsPanel.TME);
+        show(m.standingsPanel.TMpD);
+        show(m.standingsPanel.TMpE);
     }
 }
 
 void createFormDots(Main& m) {
     for (int i = 5; i <= 99; ++i) {
-        forms::Shape& dot = m.standingsUi.ShaForme.Load(i);
-        dot.Move(m.standingsUi.ShaForme(i - 5).Left(), m.standingsUi.ShaForme(i - 5).Top() + 250,
-                 dot.Width(), dot.Height());
+        forms::Shape& dot = m.standingsPanel.ShaForme.Load(i);
+        dot.Move(m.standingsPanel.ShaForme(i - 5).Left(),
+                 m.standingsPanel.ShaForme(i - 5).Top() + 250, dot.Width(), dot.Height());
     }
 }
 
@@ -145,11 +150,11 @@ void fridayDonors(Main& m) {
 }
 
 void restoreFavouriteClub(Main& m) {
-    if (m.panelUi.Check5->Value() != 1) return;
+    if (m.panels.Check5->Value() != 1) return;
     setFavouriteCaption(m, m.settings.favouriteClub());
-    m.EqPref = m.panelUi.LabEQPref->Caption() == QLatin1String("Aucune")
+    m.EqPref = m.panels.LabEQPref->Caption() == QLatin1String("Aucune")
                    ? QString()
-                   : m.panelUi.LabEQPref->Caption();
+                   : m.panels.LabEQPref->Caption();
 }
 
 }  // namespace
@@ -157,7 +162,8 @@ void restoreFavouriteClub(Main& m) {
 void MainLoad(Main& m) {
     // 1-2
     m.SetFormSize(m.FormWidth(), 9465);
-    m.clubsUi.Frame10->Move(m.clubsUi.Frame10->Left(), 7335, 2985, m.clubsUi.Frame10->Height());
+    m.clubsPanel.Frame10->Move(m.clubsPanel.Frame10->Left(), 7335, 2985,
+                               m.clubsPanel.Frame10->Height());
     m.panelUi.Label21->Tag = platform::dateText(platform::toDateValue(m.svc.clock->now()));
 
     // 3-4
@@ -195,19 +201,19 @@ void MainLoad(Main& m) {
 
     // 8-10
     for (forms::Image* image :
-         {m.standingsUi.Image5, m.appUi.Image6, m.standingsUi.Image7, m.panelUi.Image8})
+         {m.standingsPanel.Image5, m.appPanel.Image6, m.standingsPanel.Image7, m.panels.Image8})
         image->SetPicture(m.clubsUi.Image2->Picture());
     m.clubsUi.FraPlanning->SetLeft(0);
-    m.standingsUi.Text4->SetLeft(9555);
+    m.standingsPanel.Text4->SetLeft(9555);
     m.standingsUi.Frame4->SetLeft(-1500);
     m.standingsUi.Frame7->SetLeft(3960);
-    m.panelUi.Frame6->SetLeft(4605);
+    m.panels.Frame6->SetLeft(4605);
     m.standingsUi.Frame8->SetLeft(10245);
     m.panelUi.FraDon->SetLeft(4440);
-    m.panelUi.FraCon->SetLeft(10020);
-    m.clubsUi.Frame10->SetLeft(9585);
+    m.panels.FraCon->SetLeft(10020);
+    m.clubsPanel.Frame10->SetLeft(9585);
     m.standingsUi.FraPlus->SetLeft(3960);
-    m.panelUi.FraAP->SetLeft(0);
+    m.panels.FraAP->SetLeft(0);
     forms::DoEvents();
     if (m.RunOver()) return;
 
@@ -218,9 +224,9 @@ void MainLoad(Main& m) {
     createStandingsRows(m);
 
     // 14-16
-    m.panelUi.Label14->SetCaption(m.ini.LireIni(FichierResultats, QStringLiteral("Texte"),
-                                                QStringLiteral("Texte"), QString()));
-    m.panelUi.Check5->SetValue(m.settings.option(QStringLiteral("C5")) ? 1 : 0);
+    m.panels.Label14->SetCaption(m.ini.LireIni(FichierResultats, QStringLiteral("Texte"),
+                                               QStringLiteral("Texte"), QString()));
+    m.panels.Check5->SetValue(m.settings.option(QStringLiteral("C5")) ? 1 : 0);
     m.panelUi.Check6->SetValue(m.settings.option(QStringLiteral("C6")) ? 1 : 0);
     restoreFavouriteClub(m);
     createFormDots(m);
@@ -228,8 +234,8 @@ void MainLoad(Main& m) {
     // 17-18
     entry::AfficheJourneeCourante(m);
     if (m.RunOver()) return;
-    m.panelUi.Check4->SetValue(m.settings.option(QStringLiteral("C4")) ? 1 : 0);
-    if (m.panelUi.Check4->Value() == 1) {
+    m.panels.Check4->SetValue(m.settings.option(QStringLiteral("C4")) ? 1 : 0);
+    if (m.panels.Check4->Value() == 1) {
         panel::BtN_Click(m, UpdateButton);
     } else {
         int whole = 0;
@@ -241,12 +247,12 @@ void MainLoad(Main& m) {
     const QCursor hand = handCursor();
     for (auto& [k, button] : m.panelUi.BtN) button->SetMousePointer(hand);
     for (int k = 0; k <= 5; ++k)
-        if (m.entryUi.Label2.exists(k)) m.entryUi.Label2(k).SetMousePointer(hand);
-    for (auto& [k, button] : m.entryUi.LabMois) button->SetMousePointer(hand);
-    if (m.panelUi.Image18.exists(0)) m.panelUi.Image18(0).SetMousePointer(hand);
-    m.panelUi.Image10->SetMousePointer(hand);
+        if (m.entryPanel.Label2.exists(k)) m.entryPanel.Label2(k).SetMousePointer(hand);
+    for (auto& [k, button] : m.entryPanel.LabMois) button->SetMousePointer(hand);
+    if (m.panels.Image18.exists(0)) m.panels.Image18(0).SetMousePointer(hand);
+    m.panels.Image10->SetMousePointer(hand);
     for (int k : {3, 5})
-        if (m.panelUi.Label24.exists(k)) m.panelUi.Label24(k).SetMousePointer(hand);
+        if (m.panels.Label24.exists(k)) m.panels.Label24(k).SetMousePointer(hand);
     forms::DoEvents();
     if (m.RunOver()) return;
     if (const QScreen* screen = m.screen()) {
@@ -259,7 +265,7 @@ void MainLoad(Main& m) {
     // 21-23
     clubs::AfficheBlasons(m);
     if (m.RunOver()) return;
-    const bool news = !m.panelUi.Label14->Caption().isEmpty();
+    const bool news = !m.panels.Label14->Caption().isEmpty();
     m.panelUi.Frame5->SetVisible(news);
     m.entryUi.Label27(0).SetVisible(!news);
     m.entryUi.Label27(1).SetVisible(!news);
@@ -283,7 +289,7 @@ void MainLoad(Main& m) {
     if (m.RunOver()) return;
 
     // 25-27
-    m.panelUi.Pseudo->SetText(m.settings.pseudo());
+    m.panels.Pseudo->SetText(m.settings.pseudo());
     m.panelUi.MDP->SetText(m.settings.password());
     forms::DoEvents();
     if (m.RunOver()) return;
@@ -294,16 +300,16 @@ void MainLoad(Main& m) {
     standings::AfficheEvol(
         m, int(platform::roundHalfEven(platform::val(m.entryUi.Label25->Caption()))));
     for (auto& [k, button] : m.panelUi.BtN) button->SetBackColor(colours::ButtonNormal);
-    for (int k : {0, 1}) m.standingsUi.FraLIM(k).ZOrder();
+    for (int k : {0, 1}) m.standingsPanel.FraLIM(k).ZOrder();
     m.standingsUi.LinHor(0).ZOrder();
     m.standingsUi.LinHor(1).ZOrder();
-    for (int k : {2, 3}) m.standingsUi.FraLIM(k).ZOrder();
+    for (int k : {2, 3}) m.standingsPanel.FraLIM(k).ZOrder();
 }
 
 void MainUnload(Main& m) {
     // One write: each replacement of the file waits for the disk.
-    m.settings.saveAtExit(m.panelUi.Check4->Value() == 1, m.panelUi.Check5->Value() == 1,
-                          m.panelUi.Check6->Value() == 1, m.panelUi.Pseudo->Text(),
+    m.settings.saveAtExit(m.panels.Check4->Value() == 1, m.panels.Check5->Value() == 1,
+                          m.panelUi.Check6->Value() == 1, m.panels.Pseudo->Text(),
                           m.panelUi.MDP->Text());
 }
 

@@ -6,11 +6,14 @@
 #include "app/Colours.h"
 #include "app/Constants.h"
 #include "clubs/Blasons.h"
+#include "clubs/ClubsPanel.h"
 #include "clubs/Sheet.h"
 #include "entry/EntryGrid.h"
+#include "entry/EntryPanel.h"
 #include "forms/Runtime.h"
 #include "panel/Community.h"
 #include "panel/Donateurs.h"
+#include "panel/Panels.h"
 #include "panel/Sending.h"
 #include "panel/Update.h"
 #include "panel/UpdateCore.h"
@@ -20,6 +23,7 @@
 #include "standings/Possible.h"
 #include "standings/Rankings.h"
 #include "standings/Records.h"
+#include "standings/StandingsPanel.h"
 #include "state/ClubsControls.h"
 #include "state/EntryControls.h"
 #include "state/Main.h"
@@ -144,7 +148,7 @@ std::array<Block, 40> makeTable() {
         return Suite::Continue;
     });
     at(38, 4, [](Main& m) {
-        m.panelUi.BtN(33).Tag = m.standingsUi.List4->Text();
+        m.panelUi.BtN(33).Tag = m.standingsPanel.List4->Text();
         clubs::AffichePlanning(m);
         return Suite::Continue;
     });
@@ -158,8 +162,8 @@ bool runStage(Main& m, int stage, int Index) {
 }
 
 void removeMatchDayButtons(Main& m) {
-    if (m.standingsUi.Label10.exists(1)) m.standingsUi.Label10(1).SetVisible(false);
-    for (int k = 2; k <= 38; ++k) m.standingsUi.Label10.Unload(k);
+    if (m.standingsPanel.Label10.exists(1)) m.standingsPanel.Label10(1).SetVisible(false);
+    for (int k = 2; k <= 38; ++k) m.standingsPanel.Label10.Unload(k);
 }
 
 }  // namespace
@@ -178,13 +182,13 @@ void BtN_Click(Main& m, int Index) {
     m.entryUi.Label27(0).SetVisible(true);
     m.entryUi.Label27(1).SetVisible(true);
     m.standingsUi.Label28->SetCaption(QString());
-    m.standingsUi.Frame11->SetVisible(false);
+    m.standingsPanel.Frame11->SetVisible(false);
     clubs::endStrip(m);
 
     // 2-3.
     if (runStage(m, 2, Index)) return;
     if (runStage(m, 3, Index)) return;
-    if (Index != 27) m.panelUi.FraCon->SetVisible(false);
+    if (Index != 27) m.panels.FraCon->SetVisible(false);
 
     // 4-5.
     if (runStage(m, 4, Index)) return;
@@ -194,7 +198,7 @@ void BtN_Click(Main& m, int Index) {
     // 6-7.
     if (runStage(m, 6, Index)) return;
     if (runStage(m, 7, Index)) return;
-    if (Index != 6) m.panelUi.FraAP->SetVisible(false);
+    if (Index != 6) m.panels.FraAP->SetVisible(false);
 
     // 8-9.
     if (runStage(m, 8, Index)) return;
@@ -214,9 +218,9 @@ void paintUpdateGrey(Main& m) {
 }
 
 void paintMatchDayButtons(Main& m, int hovered) {
-    if (!m.standingsUi.Label10.exists(1) || !m.standingsUi.Label10(1).Visible()) return;
+    if (!m.standingsPanel.Label10.exists(1) || !m.standingsPanel.Label10(1).Visible()) return;
     for (int k = 1; k <= 38; ++k)
-        if (forms::Label* b = m.standingsUi.Label10.at(k))
+        if (forms::Label* b = m.standingsPanel.Label10.at(k))
             b->SetBackColor(k == hovered ? colours::ButtonHover : colours::ButtonNormal);
 }
 
@@ -224,9 +228,10 @@ void windowBackground(Main& m) {
     paintButtons(m, -1);
     paintUpdateGrey(m);
     paintMatchDayButtons(m, 0);
-    for (auto& [k, button] : m.entryUi.LabMois) button->SetBackColor(colours::ButtonNormal);
-    for (auto& [k, bar] : m.standingsUi.FraLIM) bar->SetVisible(false);
-    if (m.clubsUi.Frame9->Left() > -m.clubsUi.Frame9->Width()) m.clubsUi.Timer2->SetEnabled(true);
+    for (auto& [k, button] : m.entryPanel.LabMois) button->SetBackColor(colours::ButtonNormal);
+    for (auto& [k, bar] : m.standingsPanel.FraLIM) bar->SetVisible(false);
+    if (m.clubsPanel.Frame9->Left() > -m.clubsPanel.Frame9->Width())
+        m.clubsPanel.Timer2->SetEnabled(true);
 }
 
 }  // namespace
@@ -240,7 +245,7 @@ void wireDispatcher(Main& m) {
             paintUpdateGrey(m);
         });
     });
-    m.standingsUi.Label10.setWiring([&m](forms::Label& button) {
+    m.standingsPanel.Label10.setWiring([&m](forms::Label& button) {
         const int k = button.Index;
         QObject::connect(&button, &forms::Label::mouseMoved, &m,
                          [&m, k] { paintMatchDayButtons(m, k); });
@@ -248,14 +253,14 @@ void wireDispatcher(Main& m) {
                          [&m, k] { standings::Label10_Click(m, k); });
     });
     QObject::connect(&m, &Main::mouseMoved, &m, [&m] { windowBackground(m); });
-    QObject::connect(m.entryUi.Frame1, &forms::Frame::mouseMoved, &m,
+    QObject::connect(m.entryPanel.Frame1, &forms::Frame::mouseMoved, &m,
                      [&m] { paintMatchDayButtons(m, 0); });
     QObject::connect(m.panelUi.FraDon, &forms::Frame::mouseMoved, &m, [&m] {
         paintUpdateGrey(m);
         paintMatchDayButtons(m, 0);
         FraDon_MouseMove(m);
     });
-    for (forms::Frame* frame : {m.standingsUi.Frame4, m.panelUi.Frame6, m.panelUi.FraCon,
+    for (forms::Frame* frame : {m.standingsUi.Frame4, m.panels.Frame6, m.panels.FraCon,
                                 m.standingsUi.FraPlus, m.clubsUi.FraPlanning}) {
         QObject::connect(frame, &forms::Frame::mouseMoved, &m, [&m] {
             paintButtons(m, -1);

@@ -1,5 +1,6 @@
 #include "app/AppDesign.h"
 
+#include "app/AppPanel.h"
 #include "app/Constants.h"
 #include "app/Pictures.h"
 #include "state/AppControls.h"
@@ -11,11 +12,11 @@ void buildApp(Main& m) {
     m.setWindowIcon(windowIcon());
 
     // The box keeps its designed size whatever the picture's.
-    m.appUi.Image6 = new forms::Image(&m);
-    m.appUi.Image6->SetStretch(true);
-    m.appUi.Image6->Move(990, 75, 2385, 2370);
-    m.appUi.Image6->SetPicture(logoPicture());
-    m.appUi.Image6->setAccessibleName(NomEdition);
+    m.appPanel.Image6 = new forms::Image(&m);
+    m.appPanel.Image6->SetStretch(true);
+    m.appPanel.Image6->Move(990, 75, 2385, 2370);
+    m.appPanel.Image6->SetPicture(logoPicture());
+    m.appPanel.Image6->setAccessibleName(NomEdition);
 
     m.appUi.Label8 = new forms::Label(&m);
     m.appUi.Label8->Move(270, 165, 2955, 1185);

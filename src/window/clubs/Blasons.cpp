@@ -1,5 +1,6 @@
 #include "clubs/Blasons.h"
 
+#include "clubs/ClubsPanel.h"
 #include "clubs/Resume.h"
 #include "state/ClubsControls.h"
 #include "state/Main.h"
@@ -29,25 +30,25 @@ void AfficheBlasons(Main& m) {
         x += crest->Width() + Gap;
         last = crest;
     }
-    if (last) m.clubsUi.Frame9->SetWidth(last->Left() + last->Width() + 10);
-    m.clubsUi.Frame9->SetLeft(3000);
-    m.clubsUi.dotsHiddenByCommand = false;
-    m.clubsUi.Timer2->SetEnabled(true);
+    if (last) m.clubsPanel.Frame9->SetWidth(last->Left() + last->Width() + 10);
+    m.clubsPanel.Frame9->SetLeft(3000);
+    m.clubsPanel.dotsHiddenByCommand = false;
+    m.clubsPanel.Timer2->SetEnabled(true);
 }
 
 void Timer2_Timer(Main& m) {
-    m.clubsUi.Frame9->SetLeft(m.clubsUi.Frame9->Left() - Step);
-    if (m.clubsUi.Frame9->Left() < -m.clubsUi.Frame9->Width()) {
-        m.clubsUi.Timer2->SetEnabled(false);
-        m.clubsUi.Frame10->SetVisible(false);
+    m.clubsPanel.Frame9->SetLeft(m.clubsPanel.Frame9->Left() - Step);
+    if (m.clubsPanel.Frame9->Left() < -m.clubsPanel.Frame9->Width()) {
+        m.clubsPanel.Timer2->SetEnabled(false);
+        m.clubsPanel.Frame10->SetVisible(false);
     }
-    if (!(m.clubsUi.dotsHiddenByCommand && !m.clubsUi.Frame10->Visible()))
-        m.standingsUi.Frame12->SetVisible(!m.clubsUi.Frame10->Visible());
-    if (!m.clubsUi.Timer2->Enabled()) m.clubsUi.dotsHiddenByCommand = false;
+    if (!(m.clubsPanel.dotsHiddenByCommand && !m.clubsPanel.Frame10->Visible()))
+        m.standingsUi.Frame12->SetVisible(!m.clubsPanel.Frame10->Visible());
+    if (!m.clubsPanel.Timer2->Enabled()) m.clubsPanel.dotsHiddenByCommand = false;
     for (int k = 0; k < 20; ++k) {
         const forms::Image* crest = m.clubsUi.ImBlas.at(k);
         if (!crest) continue;
-        const int x = m.clubsUi.Frame9->Left() + crest->Left();
+        const int x = m.clubsPanel.Frame9->Left() + crest->Left();
         if (x > ZoneLeft && x < ZoneRight &&
             m.saison.NomEQU[size_t(k)] != m.clubsUi.Label11(5).Caption())
             AfficheResumeEquipe(m, m.saison.NomEQU[size_t(k)]);
@@ -55,7 +56,7 @@ void Timer2_Timer(Main& m) {
 }
 
 void ImBlas_MouseMove(Main& m, int club) {
-    m.clubsUi.Timer2->SetEnabled(false);
+    m.clubsPanel.Timer2->SetEnabled(false);
     if (club < 0 || club >= 20) return;
     if (m.saison.NomEQU[size_t(club)] != m.clubsUi.Label11(5).Caption())
         AfficheResumeEquipe(m, m.saison.NomEQU[size_t(club)]);
@@ -63,21 +64,21 @@ void ImBlas_MouseMove(Main& m, int club) {
 
 void LabMaj_Click(Main& m) {
     AfficheBlasons(m);
-    m.clubsUi.Frame10->SetVisible(true);
-    m.standingsUi.Frame12->SetVisible(!m.clubsUi.Frame10->Visible());
+    m.clubsPanel.Frame10->SetVisible(true);
+    m.standingsUi.Frame12->SetVisible(!m.clubsPanel.Frame10->Visible());
 }
 
 void endStrip(Main& m) {
-    if (m.clubsUi.Timer2->Enabled()) m.clubsUi.Frame9->SetLeft(-30000);
+    if (m.clubsPanel.Timer2->Enabled()) m.clubsPanel.Frame9->SetLeft(-30000);
 }
 
 void hideFormDots(Main& m) {
     m.standingsUi.Frame12->SetVisible(false);
-    if (m.clubsUi.Timer2->Enabled()) m.clubsUi.dotsHiddenByCommand = true;
+    if (m.clubsPanel.Timer2->Enabled()) m.clubsPanel.dotsHiddenByCommand = true;
 }
 
 void wireBlasons(Main& m) {
-    QObject::connect(m.clubsUi.Timer2, &forms::Timer::timer, &m, [&m] { Timer2_Timer(m); });
+    QObject::connect(m.clubsPanel.Timer2, &forms::Timer::timer, &m, [&m] { Timer2_Timer(m); });
     for (auto& [k, crest] : m.clubsUi.ImBlas) {
         const int club = k;
         QObject::connect(crest, &forms::Image::mouseMoved, &m,

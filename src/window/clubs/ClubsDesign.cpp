@@ -4,6 +4,7 @@
 
 #include "app/Pictures.h"
 #include "clubs/Blasons.h"
+#include "clubs/ClubsPanel.h"
 #include "clubs/Resume.h"
 #include "clubs/Sheet.h"
 #include "forms/Design.h"
@@ -33,18 +34,20 @@ forms::TextBox* rowBox(QWidget* parent, int left, int width, forms::Align align)
     return b;
 }
 
-void buildSummary(ClubsControls& c) {
-    QWidget* box = c.Frame3;
+void buildSummary(Main& m) {
+    ClubsControls& c = m.clubsUi;
+    ClubsPanel& p = m.clubsPanel;
+    QWidget* box = p.Frame3;
     // The logo first, so that the texts lie over it.
     c.Image2 = new forms::Image(box);
     c.Image2->Move(1470, 0, 2400, 2400);
     c.Image2->SetStretch(true);
     c.Image2->SetPicture(app::logoPicture());
 
-    c.Image3 = new forms::Image(box);
-    c.Image3->Move(2850, 150, 1275, 855);
-    c.Image12 = new forms::Image(box);
-    c.Image12->Move(120, 870, 150, 150);
+    p.Image3 = new forms::Image(box);
+    p.Image3->Move(2850, 150, 1275, 855);
+    p.Image12 = new forms::Image(box);
+    p.Image12->Move(120, 870, 150, 150);
 
     struct Line {
         int index, left, top;
@@ -82,14 +85,15 @@ void buildSummary(ClubsControls& c) {
 
 void buildStrip(Main& m) {
     ClubsControls& c = m.clubsUi;
-    c.Frame9 = new forms::Frame(c.Frame10);
-    c.Frame9->Move(0, 0, c.Frame10->Width(), StripHeight);
-    c.Frame9->SetBackColor(forms::colors::White);
+    ClubsPanel& p = m.clubsPanel;
+    p.Frame9 = new forms::Frame(p.Frame10);
+    p.Frame9->Move(0, 0, p.Frame10->Width(), StripHeight);
+    p.Frame9->SetBackColor(forms::colors::White);
     // Side by side in club order until the strip lays them out; each crest
     // centred on the strip's height, so that crests of any height line up.
     int left = 0;
     for (int k = 0; k < 20; ++k) {
-        auto* crest = new forms::Image(c.Frame9);
+        auto* crest = new forms::Image(p.Frame9);
         crest->SetPicture(app::crestPicture(k));
         const int top =
             forms::toTwips((forms::toPixels(StripHeight) - crest->Picture().height()) / 2);
@@ -97,27 +101,29 @@ void buildStrip(Main& m) {
         left += crest->Width() + 200;
         c.ImBlas.add(k, crest);
     }
-    c.Frame9->SetWidth(std::max(c.Frame10->Width(), left - 200 + 10));
+    p.Frame9->SetWidth(std::max(p.Frame10->Width(), left - 200 + 10));
 
-    c.Timer2 = new forms::Timer(&m);
-    c.Timer2->SetInterval(15);
-    c.Timer2->SetEnabled(false);
+    p.Timer2 = new forms::Timer(&m);
+    p.Timer2->SetInterval(15);
+    p.Timer2->SetEnabled(false);
 }
 
-void buildSheet(ClubsControls& c) {
+void buildSheet(Main& m) {
+    ClubsControls& c = m.clubsUi;
+    ClubsPanel& p = m.clubsPanel;
     QWidget* sheet = c.FraPlanning;
 
-    c.Image13 = new forms::Image(sheet);
-    c.Image13->Move(180, 405, 1305, 1620);
+    p.Image13 = new forms::Image(sheet);
+    p.Image13->Move(180, 405, 1305, 1620);
 
     forms::Label* name = forms::label(sheet, 1995, 360, 5940, 615, QStringLiteral("Equipe..."));
     name->SetFont(sansBold(24));
     name->SetForeColor(Navy);
     name->SetTransparent(true);
-    c.Label29.add(0, name);
+    p.Label29.add(0, name);
 
-    c.List9 = new forms::ListBox(sheet);
-    c.List9->Move(180, 2190, 1275, 6075);
+    p.List9 = new forms::ListBox(sheet);
+    p.List9->Move(180, 2190, 1275, 6075);
 
     // Bars: a box in the window colour, its three segments hidden at its left edge.
     struct Bar {
@@ -132,9 +138,9 @@ void buildSheet(ClubsControls& c) {
         bar->Move(bars[n].left, bars[n].top, bars[n].width, 330);
         bar->SetBackColor(forms::colors::ButtonFace);
         bar->SetBorder(true);
-        c.Pic.add(n, bar);
+        p.Pic.add(n, bar);
         const forms::Bgr colours[] = {0x00FF00, 0xE0E0E0, 0x0000FF};
-        forms::ControlArray<forms::Label>* segments[] = {&c.LabVic, &c.LabNUL, &c.LabDEF};
+        forms::ControlArray<forms::Label>* segments[] = {&p.LabVic, &p.LabNUL, &p.LabDEF};
         for (int s = 0; s < 3; ++s) {
             forms::Label* segment = forms::label(bar, -10, -150, 10, 495, QString());
             segment->SetBackColor(colours[s]);
@@ -178,7 +184,7 @@ void buildSheet(ClubsControls& c) {
         l->SetForeColor(t.index == 9 || t.index == 11    ? 0x004000
                         : t.index == 10 || t.index == 12 ? 0x000080
                                                          : Navy);
-        c.Label29.add(t.index, l);
+        p.Label29.add(t.index, l);
     }
 
     // Fixture row 0, all hidden; the card boxes made last lie over the names.
@@ -188,15 +194,15 @@ void buildSheet(ClubsControls& c) {
     disc->SetFilled(true);
     disc->SetFillColor(Yellow);
     disc->SetVisible(false);
-    c.ShaRes.add(0, disc);
+    p.ShaRes.add(0, disc);
 
-    forms::TextBox& t1 = c.T1P.add(0, rowBox(sheet, 2190, 1410, forms::Align::Right));
+    forms::TextBox& t1 = p.T1P.add(0, rowBox(sheet, 2190, 1410, forms::Align::Right));
     t1.SetLocked(true);
     t1.SetMousePointer(app::handCursor());
-    c.NmP.add(0, rowBox(sheet, 2670, 750, forms::Align::Center));
-    c.R1P.add(0, rowBox(sheet, 3585, 315, forms::Align::Center)).SetLocked(true);
-    c.R2P.add(0, rowBox(sheet, 3915, 315, forms::Align::Center)).SetLocked(true);
-    forms::TextBox& t2 = c.T2P.add(0, rowBox(sheet, 4215, 1410, forms::Align::Left));
+    p.NmP.add(0, rowBox(sheet, 2670, 750, forms::Align::Center));
+    p.R1P.add(0, rowBox(sheet, 3585, 315, forms::Align::Center)).SetLocked(true);
+    p.R2P.add(0, rowBox(sheet, 3915, 315, forms::Align::Center)).SetLocked(true);
+    forms::TextBox& t2 = p.T2P.add(0, rowBox(sheet, 4215, 1410, forms::Align::Left));
     t2.SetLocked(true);
     t2.SetMousePointer(app::handCursor());
 
@@ -204,32 +210,32 @@ void buildSheet(ClubsControls& c) {
     info->SetFont(forms::FontSpec{QStringLiteral("MS Sans Serif"), 9.75, false, true});
     info->SetTransparent(true);
     info->SetVisible(false);
-    c.InfoMP.add(0, info);
+    p.InfoMP.add(0, info);
 
-    c.CR1P.add(0, rowBox(sheet, 2190, 180, forms::Align::Center)).SetBackColor(PaleRed);
-    c.CJ1P.add(0, rowBox(sheet, 2355, 180, forms::Align::Center)).SetBackColor(PaleYellow);
-    c.CJ2P.add(0, rowBox(sheet, 5280, 180, forms::Align::Center)).SetBackColor(PaleYellow);
-    c.CR2P.add(0, rowBox(sheet, 5445, 180, forms::Align::Center)).SetBackColor(PaleRed);
+    p.CR1P.add(0, rowBox(sheet, 2190, 180, forms::Align::Center)).SetBackColor(PaleRed);
+    p.CJ1P.add(0, rowBox(sheet, 2355, 180, forms::Align::Center)).SetBackColor(PaleYellow);
+    p.CJ2P.add(0, rowBox(sheet, 5280, 180, forms::Align::Center)).SetBackColor(PaleYellow);
+    p.CR2P.add(0, rowBox(sheet, 5445, 180, forms::Align::Center)).SetBackColor(PaleRed);
 }
 
 }  // namespace
 
 void buildClubs(Main& m) {
-    m.clubsUi.Frame3 = new forms::Frame(&m);
-    m.clubsUi.Frame3->Move(10245, 3405, 4305, 2550);
-    m.clubsUi.Frame3->SetBackColor(forms::colors::White);
-    buildSummary(m.clubsUi);
+    m.clubsPanel.Frame3 = new forms::Frame(&m);
+    m.clubsPanel.Frame3->Move(10245, 3405, 4305, 2550);
+    m.clubsPanel.Frame3->SetBackColor(forms::colors::White);
+    buildSummary(m);
 
-    m.clubsUi.Frame10 = new forms::Frame(&m);
-    m.clubsUi.Frame10->Move(9585, 7335, 2985, 1545);
-    m.clubsUi.Frame10->SetBackColor(forms::colors::White);
+    m.clubsPanel.Frame10 = new forms::Frame(&m);
+    m.clubsPanel.Frame10->Move(9585, 7335, 2985, 1545);
+    m.clubsPanel.Frame10->SetBackColor(forms::colors::White);
     buildStrip(m);
 
     m.clubsUi.FraPlanning = new forms::Frame(&m);
     m.clubsUi.FraPlanning->Move(0, 0, 15450, 10140);
     m.clubsUi.FraPlanning->SetBackColor(forms::colors::White);
     m.clubsUi.FraPlanning->SetVisible(false);
-    buildSheet(m.clubsUi);
+    buildSheet(m);
 }
 
 void wireClubs(Main& m) {

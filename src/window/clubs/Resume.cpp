@@ -1,6 +1,7 @@
 #include "clubs/Resume.h"
 
 #include "clubs/Blasons.h"
+#include "clubs/ClubsPanel.h"
 #include "clubs/ResumeCore.h"
 #include "state/ClubsControls.h"
 #include "state/Main.h"
@@ -14,17 +15,17 @@ void AfficheResumeEquipe(Main& m, const QString& club) {
     while (r < 20 && m.standingsUi.Tclass(r).Text() != club) ++r;
 
     if (const forms::Image* crest = m.clubsUi.ImBlas.at(m.saison.IndexEquipe(club)))
-        m.clubsUi.Image3->SetPicture(crest->Picture());
+        m.clubsPanel.Image3->SetPicture(crest->Picture());
     // Centred on a line 750 twips from the box's right edge, whatever its width.
-    m.clubsUi.Image3->SetLeft(m.clubsUi.Frame3->Width() - m.clubsUi.Image3->Width() -
-                              (1500 - m.clubsUi.Image3->Width()) / 2);
+    m.clubsPanel.Image3->SetLeft(m.clubsPanel.Frame3->Width() - m.clubsPanel.Image3->Width() -
+                                 (1500 - m.clubsPanel.Image3->Width()) / 2);
     if (r < 20) {
         const QString tip = m.standingsUi.ImEvol(r).ToolTipText();
         m.clubsUi.Label11(7).SetCaption(tip.isEmpty() ? QString()
                                                       : QStringLiteral(" (") + tip + u')');
         m.clubsUi.Label11(1).SetCaption(QStringLiteral("Classement: ") +
                                         m.standingsUi.LabClass(r).Caption());
-        m.clubsUi.Image12->SetPicture(m.standingsUi.ImEvol(r).Picture());
+        m.clubsPanel.Image12->SetPicture(m.standingsUi.ImEvol(r).Picture());
     }
     m.clubsUi.Label11(5).SetCaption(club);
 
@@ -46,7 +47,7 @@ void wireResume(Main& m) {
     QObject::connect(m.standingsUi.Image1, &forms::Image::clicked, &m, leader);
     QObject::connect(m.standingsUi.Label9, &forms::Label::clicked, &m, leader);
     const auto refresh = [&m] { AfficheResumeEquipe(m, m.clubsUi.Label11(5).Caption()); };
-    QObject::connect(m.clubsUi.Image3, &forms::Image::clicked, &m, refresh);
+    QObject::connect(m.clubsPanel.Image3, &forms::Image::clicked, &m, refresh);
     for (auto& [k, label] : m.clubsUi.Label11)
         QObject::connect(label, &forms::Label::clicked, &m, refresh);
 }

@@ -1,6 +1,7 @@
 #include "clubs/Sheet.h"
 
 #include "app/Constants.h"
+#include "clubs/ClubsPanel.h"
 #include "clubs/SheetCore.h"
 #include "forms/Runtime.h"
 #include "state/ClubsControls.h"
@@ -25,23 +26,23 @@ void createRow(Main& m, int k, int from, int dx, int dy) {
         const auto& src = array(from);
         e.Move(src.Left() + dx, src.Top() + dy, e.Width(), e.Height());
     };
-    make(m.clubsUi.ShaRes);
-    make(m.clubsUi.T1P);
-    make(m.clubsUi.CR1P);
-    make(m.clubsUi.CJ1P);
-    make(m.clubsUi.NmP);
-    make(m.clubsUi.R1P);
-    make(m.clubsUi.R2P);
-    make(m.clubsUi.T2P);
-    make(m.clubsUi.CJ2P);
-    make(m.clubsUi.CR2P);
-    make(m.clubsUi.InfoMP);
+    make(m.clubsPanel.ShaRes);
+    make(m.clubsPanel.T1P);
+    make(m.clubsPanel.CR1P);
+    make(m.clubsPanel.CJ1P);
+    make(m.clubsPanel.NmP);
+    make(m.clubsPanel.R1P);
+    make(m.clubsPanel.R2P);
+    make(m.clubsPanel.T2P);
+    make(m.clubsPanel.CJ2P);
+    make(m.clubsPanel.CR2P);
+    make(m.clubsPanel.InfoMP);
     if (k > SheetColumnRows)
-        for (forms::TextBox* b : {&m.clubsUi.NmP(k), &m.clubsUi.T1P(k), &m.clubsUi.R1P(k),
-                                  &m.clubsUi.T2P(k), &m.clubsUi.R2P(k)})
+        for (forms::TextBox* b : {&m.clubsPanel.NmP(k), &m.clubsPanel.T1P(k), &m.clubsPanel.R1P(k),
+                                  &m.clubsPanel.T2P(k), &m.clubsPanel.R2P(k)})
             b->ZOrder();
-    for (forms::TextBox* b :
-         {&m.clubsUi.CR1P(k), &m.clubsUi.CJ1P(k), &m.clubsUi.CJ2P(k), &m.clubsUi.CR2P(k)})
+    for (forms::TextBox* b : {&m.clubsPanel.CR1P(k), &m.clubsPanel.CJ1P(k), &m.clubsPanel.CJ2P(k),
+                              &m.clubsPanel.CR2P(k)})
         b->ZOrder();
 }
 
@@ -52,22 +53,22 @@ void createRows(Main& m) {
 }
 
 void fillRow(Main& m, int i, const SheetRow& r, const QString& club) {
-    forms::TextBox& t1 = m.clubsUi.T1P(i);
-    forms::TextBox& t2 = m.clubsUi.T2P(i);
-    forms::TextBox& r1 = m.clubsUi.R1P(i);
-    forms::TextBox& r2 = m.clubsUi.R2P(i);
-    forms::TextBox& cr1 = m.clubsUi.CR1P(i);
-    forms::TextBox& cj1 = m.clubsUi.CJ1P(i);
-    forms::TextBox& cj2 = m.clubsUi.CJ2P(i);
-    forms::TextBox& cr2 = m.clubsUi.CR2P(i);
-    forms::Label& info = m.clubsUi.InfoMP(i);
+    forms::TextBox& t1 = m.clubsPanel.T1P(i);
+    forms::TextBox& t2 = m.clubsPanel.T2P(i);
+    forms::TextBox& r1 = m.clubsPanel.R1P(i);
+    forms::TextBox& r2 = m.clubsPanel.R2P(i);
+    forms::TextBox& cr1 = m.clubsPanel.CR1P(i);
+    forms::TextBox& cj1 = m.clubsPanel.CJ1P(i);
+    forms::TextBox& cj2 = m.clubsPanel.CJ2P(i);
+    forms::TextBox& cr2 = m.clubsPanel.CR2P(i);
+    forms::Label& info = m.clubsPanel.InfoMP(i);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&t1, &r1, &t2, &r2, &info})
         c->SetVisible(true);
     t1.SetForeColor(forms::colors::Black);
     t2.SetForeColor(forms::colors::Black);
     if (r.home) t1.SetText(*r.home);
     if (r.away) t2.SetText(*r.away);
-    m.clubsUi.NmP(i).SetText(r.key);
+    m.clubsPanel.NmP(i).SetText(r.key);
 
     cr1.SetText(r.CR1);
     cj1.SetText(r.CJ1);
@@ -89,7 +90,7 @@ void fillRow(Main& m, int i, const SheetRow& r, const QString& club) {
     }
     if (r.date) info.SetCaption(*r.date);
 
-    const int top = m.clubsUi.NmP(i).Top() + (r.secondHalf() ? SecondHalfDrop : 0);
+    const int top = m.clubsPanel.NmP(i).Top() + (r.secondHalf() ? SecondHalfDrop : 0);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&t1, &t2, &r1, &r2, &info})
         c->SetTop(top);
     cr1.SetTop(t1.Top());
@@ -97,7 +98,7 @@ void fillRow(Main& m, int i, const SheetRow& r, const QString& club) {
     cj2.SetTop(t2.Top());
     cr2.SetTop(t2.Top());
 
-    forms::Shape& d = m.clubsUi.ShaRes(i);
+    forms::Shape& d = m.clubsPanel.ShaRes(i);
     d.SetTop(t1.Top());
     d.SetFillColor(r.result.colour);
     d.SetVisible(r.result.shown);
@@ -106,14 +107,14 @@ void fillRow(Main& m, int i, const SheetRow& r, const QString& club) {
 // Bar n's segments; a bar without counts shows none of them.
 void drawBar(Main& m, int n, const Quadrant& q, const QString& vic, const QString& nul,
              const QString& def) {
-    forms::Label& v = m.clubsUi.LabVic(n);
-    forms::Label& u = m.clubsUi.LabNUL(n);
-    forms::Label& d = m.clubsUi.LabDEF(n);
+    forms::Label& v = m.clubsPanel.LabVic(n);
+    forms::Label& u = m.clubsPanel.LabNUL(n);
+    forms::Label& d = m.clubsPanel.LabDEF(n);
     if (q.total() > 0) {
         v.SetCaption(u'\n' + vic + QString::number(q.W));
         u.SetCaption(u'\n' + nul + QString::number(q.D));
         d.SetCaption(u'\n' + def + QString::number(q.L));
-        const Segments g = segmentsOf(m.clubsUi.Pic(n).Width(), q.W, q.D, q.L, q.total());
+        const Segments g = segmentsOf(m.clubsPanel.Pic(n).Width(), q.W, q.D, q.L, q.total());
         v.Move(g.vicLeft, v.Top(), g.vicWidth, v.Height());
         u.Move(g.nulLeft, u.Top(), g.nulWidth, u.Height());
         d.Move(g.defLeft, d.Top(), g.defWidth, d.Height());
@@ -125,14 +126,14 @@ void drawBar(Main& m, int n, const Quadrant& q, const QString& vic, const QStrin
 
 // A second-half bar and its title above the row of index row, when it exists.
 void placeSecondHalfBar(Main& m, int bar, int title, int row) {
-    if (!m.clubsUi.NmP.exists(row)) return;
-    m.clubsUi.Pic(bar).SetTop(m.clubsUi.NmP(row).Top() + 650);
-    m.clubsUi.Label29(title).SetTop(m.clubsUi.Pic(bar).Top() - 300);
+    if (!m.clubsPanel.NmP.exists(row)) return;
+    m.clubsPanel.Pic(bar).SetTop(m.clubsPanel.NmP(row).Top() + 650);
+    m.clubsPanel.Label29(title).SetTop(m.clubsPanel.Pic(bar).Top() - 300);
 }
 
 void highlight(Main& m, const QString& name) {
-    for (int j = 0; j < m.clubsUi.T2P.Count(); ++j) {
-        for (forms::TextBox* b : {&m.clubsUi.T2P(j), &m.clubsUi.T1P(j)})
+    for (int j = 0; j < m.clubsPanel.T2P.Count(); ++j) {
+        for (forms::TextBox* b : {&m.clubsPanel.T2P(j), &m.clubsPanel.T1P(j)})
             b->SetBackColor(b->Text() == name ? Yellow : forms::colors::White);
     }
 }
@@ -141,10 +142,10 @@ void highlight(Main& m, const QString& name) {
 
 void AffichePlanning(Main& m) {
     m.clubsUi.FraPlanning->ZOrder();
-    if (m.clubsUi.List9->ListCount() <= 1) {
+    if (m.clubsPanel.List9->ListCount() <= 1) {
         forms::setScreenPointer(forms::Pointer::Hourglass);
         for (int k = 0; k < app::ClubCount; ++k)
-            m.clubsUi.List9->AddItem(m.saison.NomEQU[size_t(k)]);
+            m.clubsPanel.List9->AddItem(m.saison.NomEQU[size_t(k)]);
         createRows(m);
     }
     QString club = m.panelUi.BtN(33).Tag;
@@ -157,31 +158,31 @@ void AffichePlanning(Main& m) {
     }
     // The list runs Click only for another entry: every opening builds the
     // sheet, so that it shows the results stored since the last one.
-    if (m.clubsUi.List9->ListIndex() == k)
+    if (m.clubsPanel.List9->ListIndex() == k)
         List9_Click(m);
     else
-        m.clubsUi.List9->SetListIndex(k);
+        m.clubsPanel.List9->SetListIndex(k);
     forms::DoEvents();
     m.clubsUi.FraPlanning->SetVisible(true);
     forms::setScreenPointer(forms::Pointer::Default);
 }
 
 void List9_Click(Main& m) {
-    const QString club = m.clubsUi.List9->Text();
-    if (const forms::Image* crest = m.clubsUi.ImBlas.at(m.clubsUi.List9->ListIndex()))
-        m.clubsUi.Image13->SetPicture(crest->Picture());
-    m.clubsUi.Label29(0).SetCaption(club);
+    const QString club = m.clubsPanel.List9->Text();
+    if (const forms::Image* crest = m.clubsUi.ImBlas.at(m.clubsPanel.List9->ListIndex()))
+        m.clubsPanel.Image13->SetPicture(crest->Picture());
+    m.clubsPanel.Label29(0).SetCaption(club);
 
     const ClubSheet s = clubSheet(m.saison, m.ini, m.saison.LettreEquipe(club));
     for (int j = 0; j < app::ClubCount; ++j) {
         if (m.standingsUi.Tclass(j).Text() != club) continue;
-        m.clubsUi.Label29(8).SetCaption(QStringLiteral("Classement: ") +
-                                        m.standingsUi.LabClass(j).Caption());
+        m.clubsPanel.Label29(8).SetCaption(QStringLiteral("Classement: ") +
+                                           m.standingsUi.LabClass(j).Caption());
         break;
     }
     for (size_t i = 0; i < s.rows.size(); ++i) fillRow(m, int(i), s.rows[i], club);
-    m.clubsUi.Label29(5).SetCaption(redCardsText(s));
-    m.clubsUi.Label29(6).SetCaption(yellowCardsText(s));
+    m.clubsPanel.Label29(5).SetCaption(redCardsText(s));
+    m.clubsPanel.Label29(6).SetCaption(yellowCardsText(s));
 
     for (int n = 0; n < 4; ++n) {
         const Quadrant& q = s.quadrants[size_t(n)];
@@ -196,28 +197,28 @@ void List9_Click(Main& m) {
     drawBar(m, 4, season, QStringLiteral("Victoires: "), QStringLiteral("Nuls: "),
             QStringLiteral("Défaites: "));
 
-    m.clubsUi.Pic(1).SetLeft(m.clubsUi.Pic(0).Left() + ColumnStep);
+    m.clubsPanel.Pic(1).SetLeft(m.clubsPanel.Pic(0).Left() + ColumnStep);
     for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &m.clubsUi.Pic(3), &m.clubsUi.Label29(4), &m.clubsUi.Label29(3)})
-        c->SetLeft(m.clubsUi.Pic(1).Left());
-    m.clubsUi.Label29(7).SetCaption(pointsText(s));
-    m.clubsUi.Label29(9).SetCaption(goalsForText(s));
-    m.clubsUi.Label29(10).SetCaption(goalsAgainstText(s));
-    m.clubsUi.Label29(11).SetCaption(perMatchText(s.goalsFor, s.played()));
-    m.clubsUi.Label29(12).SetCaption(perMatchText(s.goalsAgainst, s.played()));
+             &m.clubsPanel.Pic(3), &m.clubsPanel.Label29(4), &m.clubsPanel.Label29(3)})
+        c->SetLeft(m.clubsPanel.Pic(1).Left());
+    m.clubsPanel.Label29(7).SetCaption(pointsText(s));
+    m.clubsPanel.Label29(9).SetCaption(goalsForText(s));
+    m.clubsPanel.Label29(10).SetCaption(goalsAgainstText(s));
+    m.clubsPanel.Label29(11).SetCaption(perMatchText(s.goalsFor, s.played()));
+    m.clubsPanel.Label29(12).SetCaption(perMatchText(s.goalsAgainst, s.played()));
 }
 
-void T1P_MouseMove(Main& m, int k) { highlight(m, m.clubsUi.T1P(k).Text()); }
+void T1P_MouseMove(Main& m, int k) { highlight(m, m.clubsPanel.T1P(k).Text()); }
 
-void T2P_MouseMove(Main& m, int k) { highlight(m, m.clubsUi.T2P(k).Text()); }
+void T2P_MouseMove(Main& m, int k) { highlight(m, m.clubsPanel.T2P(k).Text()); }
 
 void wireSheet(Main& m) {
-    QObject::connect(m.clubsUi.List9, &forms::ListBox::clicked, &m, [&m] { List9_Click(m); });
-    m.clubsUi.T1P.setWiring([&m](forms::TextBox& box) {
+    QObject::connect(m.clubsPanel.List9, &forms::ListBox::clicked, &m, [&m] { List9_Click(m); });
+    m.clubsPanel.T1P.setWiring([&m](forms::TextBox& box) {
         QObject::connect(&box, &forms::TextBox::mouseMoved, &m,
                          [&m, k = box.Index] { T1P_MouseMove(m, k); });
     });
-    m.clubsUi.T2P.setWiring([&m](forms::TextBox& box) {
+    m.clubsPanel.T2P.setWiring([&m](forms::TextBox& box) {
         QObject::connect(&box, &forms::TextBox::mouseMoved, &m,
                          [&m, k = box.Index] { T2P_MouseMove(m, k); });
     });

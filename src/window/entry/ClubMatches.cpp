@@ -3,6 +3,7 @@
 #include "clubs/Blasons.h"
 #include "entry/ClubMatchesCore.h"
 #include "entry/EntryGrid.h"
+#include "entry/EntryPanel.h"
 #include "forms/Runtime.h"
 #include "state/EntryControls.h"
 #include "state/Main.h"
@@ -24,21 +25,21 @@ void setChanged(forms::TextBox& box, const QString& text) {
 }
 
 void fillRow(Main& m, int i, const ClubMatchRow& row, const QString& club) {
-    for (auto* array : {&m.entryUi.T1, &m.entryUi.R1, &m.entryUi.T2, &m.entryUi.R2})
+    for (auto* array : {&m.entryUi.T1, &m.entryPanel.R1, &m.entryUi.T2, &m.entryPanel.R2})
         (*array)(i).SetVisible(true);
-    m.entryUi.InfoM(i).SetVisible(true);
+    m.entryPanel.InfoM(i).SetVisible(true);
     // The key box is hidden and has no rule: it takes the key at once.
-    setChanged(m.entryUi.Nm(i), row.key);
+    setChanged(m.entryPanel.Nm(i), row.key);
 
     // A card box's rule only keeps one character and shows "Valider": each
     // box goes straight to its stored count.
     const app::ResMatch& r = row.record;
-    setChanged(m.entryUi.CR1(i), r.CRDom);
-    setChanged(m.entryUi.CJ1(i), r.CJDom);
-    setChanged(m.entryUi.CJ2(i), r.CJExt);
-    setChanged(m.entryUi.CR2(i), r.CRExt);
-    m.entryUi.R1(i).SetText({});
-    m.entryUi.R2(i).SetText({});
+    setChanged(m.entryPanel.CR1(i), r.CRDom);
+    setChanged(m.entryPanel.CJ1(i), r.CJDom);
+    setChanged(m.entryPanel.CJ2(i), r.CJExt);
+    setChanged(m.entryPanel.CR2(i), r.CRExt);
+    m.entryPanel.R1(i).SetText({});
+    m.entryPanel.R2(i).SetText({});
     m.entryUi.T1(i).SetText(row.homeName);
     m.entryUi.T2(i).SetText(row.awayName);
     m.entryUi.T1(i).Tag = row.homeLetter;
@@ -50,10 +51,10 @@ void fillRow(Main& m, int i, const ClubMatchRow& row, const QString& club) {
     }
 
     // Each set runs the score rule: result colours and bold names. Blanks are kept.
-    m.entryUi.R1(i).SetText(r.ButsDom);
-    m.entryUi.R2(i).SetText(r.ButsExt);
-    if (m.entryUi.R1(i).Text() == u"-") m.entryUi.R1(i).SetText({});
-    if (m.entryUi.R2(i).Text() == u"-") m.entryUi.R2(i).SetText({});
+    m.entryPanel.R1(i).SetText(r.ButsDom);
+    m.entryPanel.R2(i).SetText(r.ButsExt);
+    if (m.entryPanel.R1(i).Text() == u"-") m.entryPanel.R1(i).SetText({});
+    if (m.entryPanel.R2(i).Text() == u"-") m.entryPanel.R2(i).SetText({});
 
     // Cards show whenever they hold a count, with or without a score.
     ShowFilledCards(m, i);
@@ -61,7 +62,7 @@ void fillRow(Main& m, int i, const ClubMatchRow& row, const QString& club) {
     for (forms::TextBox* name : {&m.entryUi.T1(i), &m.entryUi.T2(i)})
         name->SetBackColor(name->Text() == club ? ClubColour : White);
 
-    forms::Label& info = m.entryUi.InfoM(i);
+    forms::Label& info = m.entryPanel.InfoM(i);
     info.SetCaption(row.dateText);
     info.SetForeColor(row.overdue ? Red : Black);
     info.SetFontBold(row.overdue);
@@ -87,8 +88,8 @@ void AfficheMatchesEquipe(Main& m, const QString& club) {
 
     const ClubMatches matches =
         clubMatches(m.saison, m.ini, club, platform::toDateValue(m.svc.clock->now()));
-    m.entryUi.List1->Clear();
-    for (const QString& fixture : matches.fixtures) m.entryUi.List1->AddItem(fixture);
+    m.entryPanel.List1->Clear();
+    for (const QString& fixture : matches.fixtures) m.entryPanel.List1->AddItem(fixture);
     // Rows beyond the club's fixtures are left as they were.
     for (int i = 0; i < int(matches.rows.size()) && m.entryUi.T1.exists(i); ++i)
         fillRow(m, i, matches.rows[size_t(i)], club);

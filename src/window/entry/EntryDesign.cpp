@@ -5,6 +5,7 @@
 #include "clubs/Resume.h"
 #include "entry/Calendar.h"
 #include "entry/EntryGrid.h"
+#include "entry/EntryPanel.h"
 #include "state/EntryControls.h"
 #include "state/Main.h"
 
@@ -39,40 +40,42 @@ void buildEntry(Main& m) {
     m.entryUi.Label1->SetFont(BoldTitle);
     m.entryUi.Label1->SetTransparent(true);
 
-    m.entryUi.Frame1 = new forms::Frame(&m);
-    m.entryUi.Frame1->Move(4545, 270, 4980, 8865);
-    m.entryUi.Frame1->SetBackColor(forms::colors::White);
+    m.entryPanel.Frame1 = new forms::Frame(&m);
+    m.entryPanel.Frame1->Move(4545, 270, 4980, 8865);
+    m.entryPanel.Frame1->SetBackColor(forms::colors::White);
 
     // Row 0, made in the order the start-up makes the other rows, so that the
     // card boxes lie over the name boxes and each yellow box over its red one.
     forms::TextBox& nm =
-        m.entryUi.Nm.add(0, box(m.entryUi.Frame1, 2250, 645, forms::Align::Center));
+        m.entryPanel.Nm.add(0, box(m.entryPanel.Frame1, 2250, 645, forms::Align::Center));
     nm.SetVisible(false);
 
-    auto* info = new forms::Label(m.entryUi.Frame1);
+    auto* info = new forms::Label(m.entryPanel.Frame1);
     info->Move(3450, 15, 1485, 285);
     info->SetTransparent(true);
     info->SetFont(forms::FontSpec{QStringLiteral("MS Sans Serif"), 9.75, false, true});
     info->SetCaption(QStringLiteral("Retour"));
-    m.entryUi.InfoM.add(0, info);
+    m.entryPanel.InfoM.add(0, info);
 
-    forms::TextBox& t1 = m.entryUi.T1.add(0, box(m.entryUi.Frame1, 15, 1410, forms::Align::Right));
+    forms::TextBox& t1 =
+        m.entryUi.T1.add(0, box(m.entryPanel.Frame1, 15, 1410, forms::Align::Right));
     t1.SetLocked(true);
     t1.SetMousePointer(app::handCursor());
-    m.entryUi.R1.add(0, box(m.entryUi.Frame1, 1410, 315, forms::Align::Center));
-    forms::TextBox& t2 = m.entryUi.T2.add(0, box(m.entryUi.Frame1, 2040, 1410, forms::Align::Left));
+    m.entryPanel.R1.add(0, box(m.entryPanel.Frame1, 1410, 315, forms::Align::Center));
+    forms::TextBox& t2 =
+        m.entryUi.T2.add(0, box(m.entryPanel.Frame1, 2040, 1410, forms::Align::Left));
     t2.SetLocked(true);
     t2.SetMousePointer(app::handCursor());
-    m.entryUi.R2.add(0, box(m.entryUi.Frame1, 1740, 315, forms::Align::Center));
-    m.entryUi.CR1.add(0, cardBox(m.entryUi.Frame1, 15, Red));
-    m.entryUi.CR2.add(0, cardBox(m.entryUi.Frame1, 3270, Red));
-    m.entryUi.CJ1.add(0, cardBox(m.entryUi.Frame1, 180, Yellow));
-    m.entryUi.CJ2.add(0, cardBox(m.entryUi.Frame1, 3105, Yellow));
+    m.entryPanel.R2.add(0, box(m.entryPanel.Frame1, 1740, 315, forms::Align::Center));
+    m.entryPanel.CR1.add(0, cardBox(m.entryPanel.Frame1, 15, Red));
+    m.entryPanel.CR2.add(0, cardBox(m.entryPanel.Frame1, 3270, Red));
+    m.entryPanel.CJ1.add(0, cardBox(m.entryPanel.Frame1, 180, Yellow));
+    m.entryPanel.CJ2.add(0, cardBox(m.entryPanel.Frame1, 3105, Yellow));
 
     const QString heads[] = {QStringLiteral("Domicile"), QStringLiteral("Extérieur")};
     const int headLefts[] = {15, 2040};
     for (int k = 0; k < 2; ++k) {
-        auto* head = new forms::Label(m.entryUi.Frame1);
+        auto* head = new forms::Label(m.entryPanel.Frame1);
         head->Move(headLefts[k], 2295, 1410, 225);
         head->SetAlignment(forms::Align::Center);
         head->SetTransparent(true);
@@ -81,9 +84,9 @@ void buildEntry(Main& m) {
         m.entryUi.Label27.add(k, head);
     }
 
-    m.entryUi.List1 = new forms::ListBox(&m);
-    m.entryUi.List1->Move(0, 0, 1215, 450);
-    m.entryUi.List1->SetVisible(false);
+    m.entryPanel.List1 = new forms::ListBox(&m);
+    m.entryPanel.List1->Move(0, 0, 1215, 450);
+    m.entryPanel.List1->SetVisible(false);
 
     // Month calendar.
     m.entryUi.Frame2 = new forms::Frame(&m);
@@ -97,7 +100,7 @@ void buildEntry(Main& m) {
     month->SetBackColor(colours::ButtonNormal);
     month->SetForeColor(Yellow);
     month->SetMousePointer(app::handCursor());
-    m.entryUi.LabMois.add(0, month);
+    m.entryPanel.LabMois.add(0, month);
 
     const int dayTops[] = {630, 900, 1170, 1440, 1710, 1980};
     for (int j = 0; j < 6; ++j) {
@@ -108,7 +111,7 @@ void buildEntry(Main& m) {
         day->SetFont(BoldTitle);
         day->SetMousePointer(app::handCursor());
         day->SetVisible(false);
-        m.entryUi.Label2.add(j, day);
+        m.entryPanel.Label2.add(j, day);
     }
 
     m.entryUi.Label26 = new forms::Label(m.entryUi.Frame2);
@@ -116,15 +119,15 @@ void buildEntry(Main& m) {
     m.entryUi.Label26->SetTransparent(true);
     m.entryUi.Label26->SetCaption(QStringLiteral("Nombre de buts dans la journée: "));
 
-    m.entryUi.Check1 = new forms::CheckBox(m.entryUi.Frame2);
-    m.entryUi.Check1->Move(3270, 2235, 1215, 255);
-    m.entryUi.Check1->SetCaption(QStringLiteral("Verrouillé"));
-    m.entryUi.Check1->SetVisible(false);
+    m.entryPanel.Check1 = new forms::CheckBox(m.entryUi.Frame2);
+    m.entryPanel.Check1->Move(3270, 2235, 1215, 255);
+    m.entryPanel.Check1->SetCaption(QStringLiteral("Verrouillé"));
+    m.entryPanel.Check1->SetVisible(false);
 
-    m.entryUi.Label3 = new forms::Label(m.entryUi.Frame2);
-    m.entryUi.Label3->Move(3705, 2580, 465, 315);
-    m.entryUi.Label3->SetCaption(QStringLiteral("11"));
-    m.entryUi.Label3->SetVisible(false);
+    m.entryPanel.Label3 = new forms::Label(m.entryUi.Frame2);
+    m.entryPanel.Label3->Move(3705, 2580, 465, 315);
+    m.entryPanel.Label3->SetCaption(QStringLiteral("11"));
+    m.entryPanel.Label3->SetVisible(false);
 
     m.entryUi.Label25 = new forms::Label(m.entryUi.Frame2);
     m.entryUi.Label25->Move(3165, 2580, 465, 315);
@@ -135,8 +138,8 @@ void buildEntry(Main& m) {
 void chainTabOrder(Main& m) {
     QWidget* previous = nullptr;
     for (int i = 0; i <= 37; ++i) {
-        for (auto* array : {&m.entryUi.R1, &m.entryUi.R2, &m.entryUi.CR1, &m.entryUi.CJ1,
-                            &m.entryUi.CJ2, &m.entryUi.CR2}) {
+        for (auto* array : {&m.entryPanel.R1, &m.entryPanel.R2, &m.entryPanel.CR1,
+                            &m.entryPanel.CJ1, &m.entryPanel.CJ2, &m.entryPanel.CR2}) {
             forms::TextBox* box = array->at(i);
             if (!box) continue;
             if (previous) QWidget::setTabOrder(previous, box);
@@ -160,8 +163,8 @@ void wireEntry(Main& m) {
             });
         };
     };
-    m.entryUi.R1.setWiring(score(true));
-    m.entryUi.R2.setWiring(score(false));
+    m.entryPanel.R1.setWiring(score(true));
+    m.entryPanel.R2.setWiring(score(false));
     for (auto* names : {&m.entryUi.T1, &m.entryUi.T2}) {
         names->setWiring([&m](forms::TextBox& box) {
             QObject::connect(&box, &forms::TextBox::mouseMoved, &m,
@@ -177,8 +180,8 @@ void wireEntry(Main& m) {
                              [&m, &box, homeYellow] { Carton_GotFocus(m, box, homeYellow); });
         };
     };
-    m.entryUi.CJ1.setWiring(card(true));
-    for (auto* array : {&m.entryUi.CJ2, &m.entryUi.CR1, &m.entryUi.CR2})
+    m.entryPanel.CJ1.setWiring(card(true));
+    for (auto* array : {&m.entryPanel.CJ2, &m.entryPanel.CR1, &m.entryPanel.CR2})
         array->setWiring(card(false));
 
     wireCalendar(m);

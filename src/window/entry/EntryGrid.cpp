@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "app/Constants.h"
+#include "entry/EntryPanel.h"
 #include "entry/JourneeCore.h"
 #include "forms/Runtime.h"
 #include "platform/Dates.h"
@@ -28,7 +29,7 @@ constexpr int AwayOuter = 3270;
 
 template <class Each>
 void eachCard(Main& m, int i, Each each) {
-    for (auto* array : {&m.entryUi.CR1, &m.entryUi.CJ1, &m.entryUi.CJ2, &m.entryUi.CR2})
+    for (auto* array : {&m.entryPanel.CR1, &m.entryPanel.CJ1, &m.entryPanel.CJ2, &m.entryPanel.CR2})
         if (forms::TextBox* box = array->at(i)) each(*box);
 }
 
@@ -54,14 +55,14 @@ void hideBox(forms::TextBox& box) {
 }
 
 void placeCards(Main& m, int i, bool outerYellow) {
-    if (!m.entryUi.CR1.exists(i)) return;
-    m.entryUi.CR1(i).SetLeft(HomeOuter);
-    m.entryUi.CJ1(i).SetLeft(HomeInner);
-    m.entryUi.CJ2(i).SetLeft(AwayInner);
-    m.entryUi.CR2(i).SetLeft(AwayOuter);
+    if (!m.entryPanel.CR1.exists(i)) return;
+    m.entryPanel.CR1(i).SetLeft(HomeOuter);
+    m.entryPanel.CJ1(i).SetLeft(HomeInner);
+    m.entryPanel.CJ2(i).SetLeft(AwayInner);
+    m.entryPanel.CR2(i).SetLeft(AwayOuter);
     if (!outerYellow) return;
-    if (m.entryUi.CR1(i).Text().isEmpty()) m.entryUi.CJ1(i).SetLeft(HomeOuter);
-    if (m.entryUi.CR2(i).Text().isEmpty()) m.entryUi.CJ2(i).SetLeft(AwayOuter);
+    if (m.entryPanel.CR1(i).Text().isEmpty()) m.entryPanel.CJ1(i).SetLeft(HomeOuter);
+    if (m.entryPanel.CR2(i).Text().isEmpty()) m.entryPanel.CJ2(i).SetLeft(AwayOuter);
 }
 
 void ShowFilledCards(Main& m, int i) {
@@ -82,23 +83,23 @@ void Score_Change(Main& m, int i, bool home) {
     // Each name takes its colour once: a colour set and then replaced would
     // cost a repaint of its own.
     forms::Bgr homeName = NameNeutral, awayName = NameNeutral;
-    const double h = platform::val(m.entryUi.R1(i).Text());
-    const double a = platform::val(m.entryUi.R2(i).Text());
+    const double h = platform::val(m.entryPanel.R1(i).Text());
+    const double a = platform::val(m.entryPanel.R2(i).Text());
     if (h > a) {
         homeName = NameWinner;
         awayName = NameLoser;
     } else if (a > h) {
         awayName = NameWinner;
         homeName = NameLoser;
-    } else if (!m.entryUi.R2(i).Text().isEmpty()) {
+    } else if (!m.entryPanel.R2(i).Text().isEmpty()) {
         homeName = awayName = NameDraw;
     }
     t1.SetForeColor(homeName);
     t2.SetForeColor(awayName);
     if (home)
-        t1.SetFontBold(!m.entryUi.R1(i).Text().isEmpty());
+        t1.SetFontBold(!m.entryPanel.R1(i).Text().isEmpty());
     else
-        t2.SetFontBold(!m.entryUi.R2(i).Text().isEmpty());
+        t2.SetFontBold(!m.entryPanel.R2(i).Text().isEmpty());
 }
 
 void Carton_Change(Main& m, forms::TextBox& box) {
@@ -117,7 +118,7 @@ void Score_Click(Main& m, forms::TextBox& box) {
 
 void Carton_GotFocus(Main& m, forms::TextBox& box, bool homeYellow) {
     const int i = box.Index;
-    if (homeYellow && m.entryUi.CR2.exists(i) && m.entryUi.CR2(i).Visible()) return;
+    if (homeYellow && m.entryPanel.CR2.exists(i) && m.entryPanel.CR2(i).Visible()) return;
     showCards(m, i);
     if (!box.hasFocus()) box.setFocus();
 }
@@ -134,14 +135,14 @@ void ValideResultats(Main& m) {
          platform::formatDate(platform::toDateValue(m.svc.clock->now()),
                               QStringLiteral("DD mmm hh:mm"))}};
     for (int i = 0; i <= 37; ++i) {
-        if (!m.entryUi.R1.exists(i)) continue;
-        const QString key = m.entryUi.Nm(i).Text();
+        if (!m.entryPanel.R1.exists(i)) continue;
+        const QString key = m.entryPanel.Nm(i).Text();
         // An empty home score writes nothing: a save never deletes a record.
-        if (!m.entryUi.R1(i).Text().isEmpty() && !key.isEmpty()) {
-            const app::ResMatch record{m.entryUi.T1(i).Tag,     m.entryUi.CR1(i).Text(),
-                                       m.entryUi.CJ1(i).Text(), m.entryUi.R1(i).Text(),
-                                       m.entryUi.R2(i).Text(),  m.entryUi.CJ2(i).Text(),
-                                       m.entryUi.CR2(i).Text(), m.entryUi.T2(i).Tag};
+        if (!m.entryPanel.R1(i).Text().isEmpty() && !key.isEmpty()) {
+            const app::ResMatch record{m.entryUi.T1(i).Tag,        m.entryPanel.CR1(i).Text(),
+                                       m.entryPanel.CJ1(i).Text(), m.entryPanel.R1(i).Text(),
+                                       m.entryPanel.R2(i).Text(),  m.entryPanel.CJ2(i).Text(),
+                                       m.entryPanel.CR2(i).Text(), m.entryUi.T2(i).Tag};
             entries.push_back({QStringLiteral("Resultats"), key, record.toString()});
         }
         ShowFilledCards(m, i);

@@ -5,6 +5,7 @@
 #include "app/Colours.h"
 #include "app/Constants.h"
 #include "entry/EntryGrid.h"
+#include "entry/EntryPanel.h"
 #include "entry/JourneeCore.h"
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
@@ -37,14 +38,15 @@ void add(long long& count, double value) { count = platform::roundHalfEven(doubl
 
 void resetRows(Main& m) {
     for (int i = 0; i <= 37; ++i) {
-        if (!m.entryUi.R1.exists(i)) continue;
-        for (auto* array : {&m.entryUi.R1, &m.entryUi.R2, &m.entryUi.CR1, &m.entryUi.CJ1,
-                            &m.entryUi.CJ2, &m.entryUi.CR2})
+        if (!m.entryPanel.R1.exists(i)) continue;
+        for (auto* array : {&m.entryPanel.R1, &m.entryPanel.R2, &m.entryPanel.CR1,
+                            &m.entryPanel.CJ1, &m.entryPanel.CJ2, &m.entryPanel.CR2})
             (*array)(i).SetText({});
-        for (auto* array : {&m.entryUi.R1, &m.entryUi.R2, &m.entryUi.T1, &m.entryUi.T2,
-                            &m.entryUi.CJ1, &m.entryUi.CJ2, &m.entryUi.CR1, &m.entryUi.CR2})
+        for (auto* array :
+             {&m.entryPanel.R1, &m.entryPanel.R2, &m.entryUi.T1, &m.entryUi.T2, &m.entryPanel.CJ1,
+              &m.entryPanel.CJ2, &m.entryPanel.CR1, &m.entryPanel.CR2})
             hideBox((*array)(i));
-        m.entryUi.InfoM(i).SetVisible(false);
+        m.entryPanel.InfoM(i).SetVisible(false);
         for (auto* array : {&m.entryUi.T1, &m.entryUi.T2}) {
             (*array)(i).SetBackColor(White);
             (*array)(i).SetForeColor(Black);
@@ -62,7 +64,7 @@ void writeTitle(Main& m, int J) {
 // The info line of a fixture: the return date in the first half of the
 // season, the first leg's score (today's home club first) in the second.
 void writeInfo(Main& m, int J, int i, const QString& home, const QString& away) {
-    forms::Label& info = m.entryUi.InfoM(i);
+    forms::Label& info = m.entryPanel.InfoM(i);
     info.SetVisible(true);
     info.SetForeColor(Black);
     info.SetFontBold(false);
@@ -118,35 +120,37 @@ void AfficheJournee(Main& m, int J) {
     // 5. Rows with their stored results.
     long long goals = 0, yellows = 0, reds = 0;
     for (int i = 0; i < rows; ++i) {
-        for (auto* array : {&m.entryUi.R1, &m.entryUi.R2, &m.entryUi.T1, &m.entryUi.T2})
+        for (auto* array : {&m.entryPanel.R1, &m.entryPanel.R2, &m.entryUi.T1, &m.entryUi.T2})
             (*array)(i).SetVisible(true);
 
         const QString key = app::CleMatch(J, i);
         const app::ResMatch r = storedResult(m, key);
         // Each set runs its box's change rule, in this order.
-        m.entryUi.CR1(i).SetText(trimBlanks(r.CRDom));
-        m.entryUi.CJ1(i).SetText(trimBlanks(r.CJDom));
-        m.entryUi.Nm(i).SetText(key);
-        m.entryUi.R1(i).SetText(trimBlanks(r.ButsDom));
-        m.entryUi.R2(i).SetText(trimBlanks(r.ButsExt));
-        if (m.entryUi.R1(i).Text() == u"-") m.entryUi.R1(i).SetText({});
-        if (m.entryUi.R2(i).Text() == u"-") m.entryUi.R2(i).SetText({});
-        m.entryUi.CJ2(i).SetText(trimBlanks(r.CJExt));
-        m.entryUi.CR2(i).SetText(trimBlanks(r.CRExt));
+        m.entryPanel.CR1(i).SetText(trimBlanks(r.CRDom));
+        m.entryPanel.CJ1(i).SetText(trimBlanks(r.CJDom));
+        m.entryPanel.Nm(i).SetText(key);
+        m.entryPanel.R1(i).SetText(trimBlanks(r.ButsDom));
+        m.entryPanel.R2(i).SetText(trimBlanks(r.ButsExt));
+        if (m.entryPanel.R1(i).Text() == u"-") m.entryPanel.R1(i).SetText({});
+        if (m.entryPanel.R2(i).Text() == u"-") m.entryPanel.R2(i).SetText({});
+        m.entryPanel.CJ2(i).SetText(trimBlanks(r.CJExt));
+        m.entryPanel.CR2(i).SetText(trimBlanks(r.CRExt));
         add(goals, platform::val(r.ButsDom));
         add(goals, platform::val(r.ButsExt));
 
-        for (auto* array : {&m.entryUi.CR1, &m.entryUi.CJ1, &m.entryUi.CJ2, &m.entryUi.CR2})
+        for (auto* array :
+             {&m.entryPanel.CR1, &m.entryPanel.CJ1, &m.entryPanel.CJ2, &m.entryPanel.CR2})
             hideBox((*array)(i));
         placeCards(m, i, true);
-        if (!m.entryUi.R1(i).Text().isEmpty() && !m.entryUi.R2(i).Text().isEmpty())
-            for (auto* array : {&m.entryUi.CR1, &m.entryUi.CJ1, &m.entryUi.CJ2, &m.entryUi.CR2})
+        if (!m.entryPanel.R1(i).Text().isEmpty() && !m.entryPanel.R2(i).Text().isEmpty())
+            for (auto* array :
+                 {&m.entryPanel.CR1, &m.entryPanel.CJ1, &m.entryPanel.CJ2, &m.entryPanel.CR2})
                 if (!(*array)(i).Text().isEmpty()) (*array)(i).SetVisible(true);
 
-        add(yellows, platform::val(m.entryUi.CJ1(i).Text()));
-        add(yellows, platform::val(m.entryUi.CJ2(i).Text()));
-        add(reds, platform::val(m.entryUi.CR1(i).Text()));
-        add(reds, platform::val(m.entryUi.CR2(i).Text()));
+        add(yellows, platform::val(m.entryPanel.CJ1(i).Text()));
+        add(yellows, platform::val(m.entryPanel.CJ2(i).Text()));
+        add(reds, platform::val(m.entryPanel.CR1(i).Text()));
+        add(reds, platform::val(m.entryPanel.CR2(i).Text()));
 
         writeInfo(m, J, i, m.entryUi.T1(i).Tag, m.entryUi.T2(i).Tag);
     }

@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "entry/Calendar.h"
+#include "entry/EntryPanel.h"
 #include "entry/Journee.h"
 #include "state/EntryControls.h"
 #include "state/Main.h"
@@ -38,13 +39,13 @@ void AfficheJourneeCourante(Main& m) {
     const QDate today = clock.date();
     for (int k = 0; k <= 10; ++k) {
         QDate month;
-        if (m.entryUi.LabMois.exists(k) && monthOfButton(m, k, month) &&
+        if (m.entryPanel.LabMois.exists(k) && monthOfButton(m, k, month) &&
             month.month() == today.month() && month.year() == today.year())
             LabMois_MouseMove(m, k);
     }
     QDate first;
-    if (m.entryUi.LabMois.exists(0) && monthOfButton(m, 0, first) && first.year() == today.year() &&
-        today.month() < first.month())
+    if (m.entryPanel.LabMois.exists(0) && monthOfButton(m, 0, first) &&
+        first.year() == today.year() && today.month() < first.month())
         LabMois_MouseMove(m, 0);
 }
 

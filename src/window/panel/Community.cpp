@@ -6,6 +6,7 @@
 #include "forms/Runtime.h"
 #include "panel/Donateurs.h"
 #include "panel/DonateursCore.h"
+#include "panel/Panels.h"
 #include "state/ClubsControls.h"
 #include "state/Main.h"
 #include "state/PanelControls.h"
@@ -28,61 +29,61 @@ void Label24_Click(Main& m, int Index) {
 }  // namespace
 
 Suite APropos(Main& m) {
-    if (m.panelUi.FraAP->Visible()) {
-        m.panelUi.FraAP->SetVisible(false);
+    if (m.panels.FraAP->Visible()) {
+        m.panels.FraAP->SetVisible(false);
         m.standingsUi.Frame12->SetVisible(true);
         return Suite::Stop;
     }
     clubs::hideFormDots(m);
-    m.panelUi.Label24(VersionLabel)
+    m.panels.Label24(VersionLabel)
         .SetCaption(QStringLiteral("Version: %1.%2.%3")
                         .arg(app::VersionMajor)
                         .arg(app::VersionMinor)
                         .arg(app::VersionRevision));
     m.panelUi.FraDon->SetVisible(false);
     StopDefilDon(m.panelUi);
-    m.panelUi.FraAP->SetVisible(true);
-    m.panelUi.FraAP->ZOrder();
+    m.panels.FraAP->SetVisible(true);
+    m.panels.FraAP->ZOrder();
     standings::fitRowLines(m.standingsUi, false);
     return Suite::Continue;
 }
 
 Suite FermerAPropos(Main& m) {
-    m.panelUi.FraAP->SetVisible(false);
+    m.panels.FraAP->SetVisible(false);
     m.standingsUi.Frame12->SetVisible(true);
     standings::fitRowLines(m.standingsUi, m.standingsUi.Frame7->Visible());
     return Suite::Continue;
 }
 
 Suite Configuration(Main& m) {
-    if (m.panelUi.FraCon->Visible()) {
-        m.panelUi.FraCon->SetVisible(false);
+    if (m.panels.FraCon->Visible()) {
+        m.panels.FraCon->SetVisible(false);
         return Suite::Stop;
     }
-    m.panelUi.LabEQPref->Tag.clear();
-    m.panelUi.FraCon->SetVisible(true);
-    m.panelUi.FraCon->ZOrder();
+    m.panels.LabEQPref->Tag.clear();
+    m.panels.FraCon->SetVisible(true);
+    m.panels.FraCon->ZOrder();
     // Filled once: later openings keep the list, and the crest with it.
-    if (m.panelUi.List6->ListCount() < 10) {
-        m.panelUi.List6->Clear();
-        m.panelUi.List6->AddItem(QStringLiteral("Aucune"));
+    if (m.panels.List6->ListCount() < 10) {
+        m.panels.List6->Clear();
+        m.panels.List6->AddItem(QStringLiteral("Aucune"));
         for (int k = 0; k < app::ClubCount; ++k) {
             const QString& name = m.saison.NomEQU[size_t(k)];
-            m.panelUi.List6->AddItem(name);
+            m.panels.List6->AddItem(name);
             if (name == m.EqPref && m.clubsUi.ImBlas.exists(k))
-                m.panelUi.Image9->SetPicture(m.clubsUi.ImBlas(k).Picture());
+                m.panels.Image9->SetPicture(m.clubsUi.ImBlas(k).Picture());
         }
     }
     return Suite::Continue;
 }
 
 Suite FermerConfiguration(Main& m) {
-    if (m.panelUi.LabEQPref->Tag == QLatin1String("T")) entry::AfficheJourneeCourante(m);
+    if (m.panels.LabEQPref->Tag == QLatin1String("T")) entry::AfficheJourneeCourante(m);
     return Suite::Continue;
 }
 
 void wireCommunity(Main& m) {
-    for (auto& [k, label] : m.panelUi.Label24) {
+    for (auto& [k, label] : m.panels.Label24) {
         const int index = k;
         QObject::connect(label, &forms::Label::clicked, &m,
                          [&m, index] { Label24_Click(m, index); });

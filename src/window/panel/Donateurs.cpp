@@ -6,6 +6,7 @@
 #include "clubs/Blasons.h"
 #include "forms/Runtime.h"
 #include "panel/DonateursCore.h"
+#include "panel/Panels.h"
 #include "panel/UpdateCore.h"
 #include "platform/Numbers.h"
 #include "state/Main.h"
@@ -42,8 +43,8 @@ void ChargeDonateurs(Main& m) {
     QFile file(local);
     if (!file.open(QIODevice::ReadOnly)) return;
     const DonorsList list = readDonors(file);
-    m.panelUi.List5->Clear();
-    for (const QString& entry : list.entries) m.panelUi.List5->AddItem(entry);
+    m.panels.List5->Clear();
+    for (const QString& entry : list.entries) m.panels.List5->AddItem(entry);
     // The panel may have closed while the list came: a ticker behind it would
     // keep hiding the form dots.
     if (list.complete && m.panelUi.FraDon->Visible()) m.panelUi.Timer1->SetEnabled(true);
@@ -59,14 +60,14 @@ void MajDonateurs(Main& m) {
 }
 
 void Timer1_Timer(Main& m) {
-    const int p = int(platform::val(m.panelUi.List5->Tag));
+    const int p = int(platform::val(m.panels.List5->Tag));
     clubs::hideFormDots(m);
     QStringList entries;
-    for (int k = 0; k < m.panelUi.List5->ListCount(); ++k) entries << m.panelUi.List5->List(k);
+    for (int k = 0; k < m.panels.List5->ListCount(); ++k) entries << m.panels.List5->List(k);
     const TickerStep step = tickerStep(entries, p);
-    m.panelUi.Label18->SetForeColor(step.colour);
-    m.panelUi.Label18->SetCaption(step.caption);
-    m.panelUi.List5->Tag = QString::number(step.next);
+    m.panels.Label18->SetForeColor(step.colour);
+    m.panels.Label18->SetCaption(step.caption);
+    m.panels.List5->Tag = QString::number(step.next);
 }
 
 void FraDon_MouseMove(Main& m) { m.panelUi.Timer1->SetEnabled(true); }
@@ -100,9 +101,9 @@ Suite FermerPartenaires(Main& m) {
 
 void wireDonateurs(Main& m) {
     QObject::connect(m.panelUi.Timer1, &forms::Timer::timer, &m, [&m] { Timer1_Timer(m); });
-    QObject::connect(m.panelUi.Label18, &forms::Label::mouseMoved, &m,
+    QObject::connect(m.panels.Label18, &forms::Label::mouseMoved, &m,
                      [&m] { StopDefilDon(m.panelUi); });
-    QObject::connect(&m.panelUi.Image18(0), &forms::Image::clicked, &m,
+    QObject::connect(&m.panels.Image18(0), &forms::Image::clicked, &m,
                      [&m] { m.svc.shell->open(donationAddress(m.config.UrlServeur)); });
 }
 

@@ -7,6 +7,7 @@
 #include "forms/Design.h"
 #include "panel/Community.h"
 #include "panel/Donateurs.h"
+#include "panel/Panels.h"
 #include "panel/Sending.h"
 #include "state/ClubsControls.h"
 #include "state/Main.h"
@@ -126,15 +127,15 @@ QWidget* containerOf(Main& m, ButtonDesign::Container c) {
         case ButtonDesign::Frame4:
             return m.standingsUi.Frame4;
         case ButtonDesign::Frame6:
-            return m.panelUi.Frame6;
+            return m.panels.Frame6;
         case ButtonDesign::FraDon:
             return m.panelUi.FraDon;
         case ButtonDesign::FraPlus:
             return m.standingsUi.FraPlus;
         case ButtonDesign::FraAP:
-            return m.panelUi.FraAP;
+            return m.panels.FraAP;
         case ButtonDesign::FraCon:
-            return m.panelUi.FraCon;
+            return m.panels.FraCon;
         case ButtonDesign::FraPlanning:
             return m.clubsUi.FraPlanning;
         case ButtonDesign::Window:
@@ -161,16 +162,16 @@ void buildButtons(Main& m) {
 
 void buildNews(Main& m) {
     panelFrame(m.panelUi.Frame5, forms::colors::White);
-    m.panelUi.Shape1 = new forms::Shape(m.panelUi.Frame5);
-    m.panelUi.Shape1->Move(45, 0, 8670, 285);
-    m.panelUi.Shape1->SetKind(forms::ShapeKind::RoundedRectangle);
-    m.panelUi.Shape1->SetFillColor(0x80FFFF);
-    m.panelUi.Shape1->SetFilled(true);
-    m.panelUi.Label14 =
+    m.panels.Shape1 = new forms::Shape(m.panelUi.Frame5);
+    m.panels.Shape1->Move(45, 0, 8670, 285);
+    m.panels.Shape1->SetKind(forms::ShapeKind::RoundedRectangle);
+    m.panels.Shape1->SetFillColor(0x80FFFF);
+    m.panels.Shape1->SetFilled(true);
+    m.panels.Label14 =
         transparentLabel(m.panelUi.Frame5, 135, 0, 8565, 270, QStringLiteral("Texte a ajouter"));
-    m.panelUi.Label14->SetForeColor(Navy);
-    m.panelUi.Label14->SetAlignment(forms::Align::Center);
-    m.panelUi.Label14->SetFont(font(9.75, true));
+    m.panels.Label14->SetForeColor(Navy);
+    m.panels.Label14->SetAlignment(forms::Align::Center);
+    m.panels.Label14->SetFont(font(9.75, true));
 
     // Under the sending button, which is made after it.
     m.panelUi.LabMaj = transparentLabel(&m, 12615, 7578, 1950, 285, QStringLiteral("Maj"));
@@ -179,10 +180,10 @@ void buildNews(Main& m) {
 }
 
 void buildSending(Main& m) {
-    forms::Frame* f = panelFrame(m.panelUi.Frame6, forms::colors::ButtonFace);
+    forms::Frame* f = panelFrame(m.panels.Frame6, forms::colors::ButtonFace);
     f->SetCaption(QStringLiteral("Expédition fichier"));
 
-    m.panelUi.Label15.add(
+    m.panels.Label15.add(
         0, transparentLabel(f, 405, 225, 4290, 420,
                             QStringLiteral("Texte d'intro (Attention à l'orthographe, pas de "
                                            "diacritiques, merci.)")));
@@ -190,69 +191,69 @@ void buildSending(Main& m) {
     m.panelUi.Label21->SetBackColor(0xFFFF);
     m.panelUi.Label21->SetBorder(true);
 
-    m.panelUi.Text1 = textBox(f, 420, 675, 4275, 450);
-    m.panelUi.Text1->SetBackColor(LightYellow);
+    m.panels.Text1 = textBox(f, 420, 675, 4275, 450);
+    m.panels.Text1->SetBackColor(LightYellow);
 
-    m.panelUi.Label15.add(1, transparentLabel(f, 705, 1335, 2370, 270,
-                                              QStringLiteral("Equipe  Bonus ou Malus (+ ou -)")));
-    m.panelUi.List7 = new forms::ListBox(f);
-    m.panelUi.List7->Move(3150, 1155, 1545, 420);
+    m.panels.Label15.add(1, transparentLabel(f, 705, 1335, 2370, 270,
+                                             QStringLiteral("Equipe  Bonus ou Malus (+ ou -)")));
+    m.panels.List7 = new forms::ListBox(f);
+    m.panels.List7->Move(3150, 1155, 1545, 420);
 
-    m.panelUi.Combo1 = new forms::ComboBox(f);
-    m.panelUi.Combo1->setEditable(true);
-    m.panelUi.Combo1->Move(195, 1650, 1110, 315);
-    m.panelUi.Text3.add(1, textBox(f, 1380, 1665, 720, 285));
+    m.panels.Combo1 = new forms::ComboBox(f);
+    m.panels.Combo1->setEditable(true);
+    m.panels.Combo1->Move(195, 1650, 1110, 315);
+    m.panels.Text3.add(1, textBox(f, 1380, 1665, 720, 285));
 
     forms::Label* credentials =
         transparentLabel(f, 1755, 2070, 2955, 240, QStringLiteral("Mot de passe et Pseudo"));
     credentials->SetAlignment(forms::Align::Right);
-    m.panelUi.Label15.add(2, credentials);
+    m.panels.Label15.add(2, credentials);
 
     m.panelUi.MDP = textBox(f, 2400, 2340, 960, 285);
     m.panelUi.MDP->SetBackColor(Orange);
     m.panelUi.MDP->SetAlignment(forms::Align::Center);
     m.panelUi.MDP->setEchoMode(QLineEdit::Password);
-    m.panelUi.Pseudo = textBox(f, 3405, 2340, 1455, 285);
-    m.panelUi.Pseudo->SetBackColor(Orange);
-    m.panelUi.Pseudo->SetAlignment(forms::Align::Center);
+    m.panels.Pseudo = textBox(f, 3405, 2340, 1455, 285);
+    m.panels.Pseudo->SetBackColor(Orange);
+    m.panels.Pseudo->SetAlignment(forms::Align::Center);
 
     forms::Label* version = forms::label(f, 510, 2295, 525, 195, QStringLiteral("Version"));
     version->SetBackColor(forms::colors::White);
     version->SetAutoSize(true);
-    m.panelUi.Label17.add(2, version);
-    m.panelUi.Shape2 = new forms::Shape(f);
-    m.panelUi.Shape2->Move(285, 2460, 1845, 675);
-    m.panelUi.Shape2->SetKind(forms::ShapeKind::RoundedRectangle);
-    m.panelUi.Shape2->SetFillColor(LightYellow);
-    m.panelUi.Shape2->SetFilled(true);
-    m.panelUi.Label17.add(1,
-                          transparentLabel(f, 360, 2535, 810, 180, QStringLiteral("Sur fichier")));
-    m.panelUi.Label17.add(0, transparentLabel(f, 1335, 2535, 810, 180, QStringLiteral("Actuelle")));
+    m.panels.Label17.add(2, version);
+    m.panels.Shape2 = new forms::Shape(f);
+    m.panels.Shape2->Move(285, 2460, 1845, 675);
+    m.panels.Shape2->SetKind(forms::ShapeKind::RoundedRectangle);
+    m.panels.Shape2->SetFillColor(LightYellow);
+    m.panels.Shape2->SetFilled(true);
+    m.panels.Label17.add(1,
+                         transparentLabel(f, 360, 2535, 810, 180, QStringLiteral("Sur fichier")));
+    m.panels.Label17.add(0, transparentLabel(f, 1335, 2535, 810, 180, QStringLiteral("Actuelle")));
 
-    m.panelUi.Text2 = textBox(f, 375, 2745, 630, 255);
-    m.panelUi.Text2->SetText(QStringLiteral("1.0"));
-    m.panelUi.Text2->SetAlignment(forms::Align::Center);
-    m.panelUi.Text2->SetLocked(true);
-    m.panelUi.Label16 = forms::label(f, 1290, 2745, 630, 255, QStringLiteral("1.0"));
-    m.panelUi.Label16->SetBackColor(forms::colors::ButtonFace);
-    m.panelUi.Label16->SetBorder(true);
-    m.panelUi.Label16->SetAlignment(forms::Align::Center);
+    m.panels.Text2 = textBox(f, 375, 2745, 630, 255);
+    m.panels.Text2->SetText(QStringLiteral("1.0"));
+    m.panels.Text2->SetAlignment(forms::Align::Center);
+    m.panels.Text2->SetLocked(true);
+    m.panels.Label16 = forms::label(f, 1290, 2745, 630, 255, QStringLiteral("1.0"));
+    m.panels.Label16->SetBackColor(forms::colors::ButtonFace);
+    m.panels.Label16->SetBorder(true);
+    m.panels.Label16->SetAlignment(forms::Align::Center);
 
-    m.panelUi.List8 = new forms::ListBox(&m);
-    m.panelUi.List8->Move(10448, 8130, 1545, 615);
-    m.panelUi.List8->SetVisible(false);
+    m.panels.List8 = new forms::ListBox(&m);
+    m.panels.List8->Move(10448, 8130, 1545, 615);
+    m.panels.List8->SetVisible(false);
 }
 
 void buildDonors(Main& m) {
     forms::Frame* f = panelFrame(m.panelUi.FraDon, forms::colors::White);
 
     // The league's logo, small, over the thanks.
-    m.panelUi.Image10 = new forms::Image(f);
-    m.panelUi.Image10->SetStretch(true);
-    m.panelUi.Image10->Move(2385, 75, 900, 900);
-    m.panelUi.Image10->SetPicture(app::logoPicture());
-    m.panelUi.Image10->setAccessibleName(app::NomEdition);
-    m.panelUi.Image10->SetMousePointer(app::handCursor());
+    m.panels.Image10 = new forms::Image(f);
+    m.panels.Image10->SetStretch(true);
+    m.panels.Image10->Move(2385, 75, 900, 900);
+    m.panels.Image10->SetPicture(app::logoPicture());
+    m.panels.Image10->setAccessibleName(app::NomEdition);
+    m.panels.Image10->SetMousePointer(app::handCursor());
 
     const forms::FontSpec bold975 = font(9.75, true);
     auto thanks = [&](int k, int left, int top, int width, int height, const QString& caption,
@@ -261,7 +262,7 @@ void buildDonors(Main& m) {
         l->SetAlignment(forms::Align::Center);
         l->SetForeColor(Navy);
         l->SetFont(spec);
-        m.panelUi.Label20.add(k, l);
+        m.panels.Label20.add(k, l);
     };
     thanks(0, 637, 1035, 4170, 1305,
            QStringLiteral("Souvent les gens savent reconnaitre le travail effectué, C'est très "
@@ -272,11 +273,11 @@ void buildDonors(Main& m) {
                           "chaleureusement !"),
            bold975);
 
-    m.panelUi.Label18 = forms::label(f, 690, 2610, 4065, 315, QStringLiteral("Donateurs"));
-    m.panelUi.Label18->SetBorder(true);
-    m.panelUi.Label18->SetAlignment(forms::Align::Center);
-    m.panelUi.Label18->SetBackColor(forms::colors::ButtonFace);
-    m.panelUi.Label18->SetFont(bold975);
+    m.panels.Label18 = forms::label(f, 690, 2610, 4065, 315, QStringLiteral("Donateurs"));
+    m.panels.Label18->SetBorder(true);
+    m.panels.Label18->SetAlignment(forms::Align::Center);
+    m.panels.Label18->SetBackColor(forms::colors::ButtonFace);
+    m.panels.Label18->SetFont(bold975);
 
     thanks(2, 2505, 3240, 2070, 450, QStringLiteral("Et, si vous voulez y apparaitre..."),
            font(8.25, true));
@@ -286,36 +287,36 @@ void buildDonors(Main& m) {
     box->SetKind(forms::ShapeKind::RoundedRectangle);
     box->SetFillColor(LightYellow);
     box->SetFilled(true);
-    m.panelUi.Shape7.add(0, box);
+    m.panels.Shape7.add(0, box);
 
     forms::Label* liked =
         transparentLabel(f, 2295, 3840, 2535, 285, QStringLiteral("Ce logiciel vous a plu..."));
     liked->SetAlignment(forms::Align::Center);
-    m.panelUi.Label22.add(0, liked);
+    m.panels.Label22.add(0, liked);
 
     auto* donate = new forms::Image(f);
     donate->Move(2625, 4110, 1860, 390);
     donate->SetPicture(app::donationPicture());
     donate->SetMousePointer(app::handCursor());
     donate->setAccessibleName(QStringLiteral("Faire un don"));
-    m.panelUi.Image18.add(0, donate);
+    m.panels.Image18.add(0, donate);
 
-    m.panelUi.List5 = new forms::ListBox(f);
-    m.panelUi.List5->SetVisible(false);
+    m.panels.List5 = new forms::ListBox(f);
+    m.panels.List5->SetVisible(false);
     m.panelUi.Timer1 = new forms::Timer(&m);
     m.panelUi.Timer1->SetInterval(800);
     m.panelUi.Timer1->SetEnabled(false);
 }
 
 void buildAbout(Main& m) {
-    forms::Frame* f = panelFrame(m.panelUi.FraAP, forms::colors::ButtonFace);
+    forms::Frame* f = panelFrame(m.panels.FraAP, forms::colors::ButtonFace);
 
     auto line = [&](int k, int left, int top, int width, int height, const QString& caption,
                     forms::Bgr color, double size, bool underline = false) {
         forms::Label* l = transparentLabel(f, left, top, width, height, caption);
         l->SetForeColor(color);
         l->SetFont(font(size, true, underline));
-        m.panelUi.Label24.add(k, l);
+        m.panels.Label24.add(k, l);
         return l;
     };
     line(0, 615, 165, 8430, 615, QStringLiteral("Championnat de Vexlo 2."), DarkRed, 18);
@@ -339,15 +340,15 @@ void buildAbout(Main& m) {
     contact->SetAlignment(forms::Align::Center);
     contact->SetMousePointer(app::handCursor());
 
-    m.panelUi.Image8 = new forms::Image(f);
-    m.panelUi.Image8->SetStretch(true);
-    m.panelUi.Image8->Move(7125, 75, 2385, 2370);
-    m.panelUi.Image8->SetPicture(app::logoPicture());
-    m.panelUi.Image8->setAccessibleName(app::NomEdition);
+    m.panels.Image8 = new forms::Image(f);
+    m.panels.Image8->SetStretch(true);
+    m.panels.Image8->Move(7125, 75, 2385, 2370);
+    m.panels.Image8->SetPicture(app::logoPicture());
+    m.panels.Image8->setAccessibleName(app::NomEdition);
 }
 
 void buildConfiguration(Main& m) {
-    forms::Frame* f = panelFrame(m.panelUi.FraCon, forms::colors::ButtonFace);
+    forms::Frame* f = panelFrame(m.panels.FraCon, forms::colors::ButtonFace);
 
     auto check = [&](int top, const QString& caption) {
         auto* c = new forms::CheckBox(f);
@@ -356,21 +357,21 @@ void buildConfiguration(Main& m) {
         c->SetCaption(caption);
         return c;
     };
-    m.panelUi.Check4 = check(135, QStringLiteral("Mise à jour automatique au lancement"));
+    m.panels.Check4 = check(135, QStringLiteral("Mise à jour automatique au lancement"));
     m.panelUi.Check6 = check(405, QStringLiteral("Activer l'aide au suivi dans les tableaux"));
-    m.panelUi.Check5 = check(660, QStringLiteral("Surligner son équipe préférée"));
+    m.panels.Check5 = check(660, QStringLiteral("Surligner son équipe préférée"));
 
-    m.panelUi.LabEQPref = forms::label(f, 480, 1020, 1755, 255, QStringLiteral("Aucune"));
-    m.panelUi.LabEQPref->SetBorder(true);
-    m.panelUi.LabEQPref->SetAlignment(forms::Align::Center);
-    m.panelUi.LabEQPref->SetBackColor(LightYellow);
+    m.panels.LabEQPref = forms::label(f, 480, 1020, 1755, 255, QStringLiteral("Aucune"));
+    m.panels.LabEQPref->SetBorder(true);
+    m.panels.LabEQPref->SetAlignment(forms::Align::Center);
+    m.panels.LabEQPref->SetBackColor(LightYellow);
 
-    m.panelUi.List6 = new forms::ListBox(f);
-    m.panelUi.List6->Move(2565, 1035, 1890, 1395);
-    m.panelUi.List6->SetBackColor(0xC0E0FF);
+    m.panels.List6 = new forms::ListBox(f);
+    m.panels.List6->Move(2565, 1035, 1890, 1395);
+    m.panels.List6->SetBackColor(0xC0E0FF);
 
-    m.panelUi.Image9 = new forms::Image(f);
-    m.panelUi.Image9->Move(810, 1695, 1005, 885);
+    m.panels.Image9 = new forms::Image(f);
+    m.panels.Image9->Move(810, 1695, 1005, 885);
 }
 
 }  // namespace
@@ -378,18 +379,18 @@ void buildConfiguration(Main& m) {
 void buildPanel(Main& m) {
     m.panelUi.Frame5 = new forms::Frame(&m);
     m.panelUi.Frame5->Move(720, 2625, 8805, 300);
-    m.panelUi.FraCon = new forms::Frame(&m);
-    m.panelUi.FraCon->Move(10020, 15, 4590, 3075);
-    m.panelUi.FraCon->SetVisible(false);
+    m.panels.FraCon = new forms::Frame(&m);
+    m.panels.FraCon->Move(10020, 15, 4590, 3075);
+    m.panels.FraCon->SetVisible(false);
     m.panelUi.FraDon = new forms::Frame(&m);
     m.panelUi.FraDon->Move(4440, 3390, 5670, 5565);
     m.panelUi.FraDon->SetVisible(false);
-    m.panelUi.FraAP = new forms::Frame(&m);
-    m.panelUi.FraAP->Move(0, 2925, 9600, 5895);
-    m.panelUi.FraAP->SetVisible(false);
-    m.panelUi.Frame6 = new forms::Frame(&m);
-    m.panelUi.Frame6->Move(4605, 3630, 4965, 3195);
-    m.panelUi.Frame6->SetVisible(false);
+    m.panels.FraAP = new forms::Frame(&m);
+    m.panels.FraAP->Move(0, 2925, 9600, 5895);
+    m.panels.FraAP->SetVisible(false);
+    m.panels.Frame6 = new forms::Frame(&m);
+    m.panels.Frame6->Move(4605, 3630, 4965, 3195);
+    m.panels.Frame6->SetVisible(false);
 
     buildNews(m);
     buildSending(m);

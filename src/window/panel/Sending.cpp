@@ -9,6 +9,7 @@
 #include "entry/EntryGrid.h"
 #include "entry/JourneeCourante.h"
 #include "forms/Runtime.h"
+#include "panel/Panels.h"
 #include "panel/SendingCore.h"
 #include "panel/UpdateCore.h"
 #include "platform/Dates.h"
@@ -52,20 +53,20 @@ Suite ExpeFichier(Main& m) {
     clubs::hideFormDots(m);
     standings::fitRowLines(m.standingsUi, false);
 
-    fillList(*m.panelUi.List7, m, BonMalList::Panel);
-    m.panelUi.Combo1->Clear();
-    for (int i = 0; i < app::ClubCount; ++i) m.panelUi.Combo1->AddItem(m.saison.NomEQU[size_t(i)]);
+    fillList(*m.panels.List7, m, BonMalList::Panel);
+    m.panels.Combo1->Clear();
+    for (int i = 0; i < app::ClubCount; ++i) m.panels.Combo1->AddItem(m.saison.NomEQU[size_t(i)]);
 
-    m.panelUi.Frame6->SetVisible(true);
+    m.panels.Frame6->SetVisible(true);
     m.panelUi.Frame5->SetVisible(true);
     m.entryUi.Label27(0).SetVisible(false);
     m.entryUi.Label27(1).SetVisible(false);
 
-    m.panelUi.Text1->SetText(m.panelUi.Label14->Caption());
-    m.panelUi.Text2->SetText(m.ini.LireIni(app::FichierResultats, QStringLiteral("CV"),
-                                           QStringLiteral("CV"), QStringLiteral("-")));
-    m.panelUi.Label16->SetCaption(QString::number(app::VersionMajor) + u'.' +
-                                  QString::number(app::VersionMinor));
+    m.panels.Text1->SetText(m.panels.Label14->Caption());
+    m.panels.Text2->SetText(m.ini.LireIni(app::FichierResultats, QStringLiteral("CV"),
+                                          QStringLiteral("CV"), QStringLiteral("-")));
+    m.panels.Label16->SetCaption(QString::number(app::VersionMajor) + u'.' +
+                                 QString::number(app::VersionMinor));
     return Suite::Continue;
 }
 
@@ -75,8 +76,8 @@ Suite Envoyer(Main& m) {
     entry::ValideResultats(m);
     if (m.RunOver()) return Suite::Stop;
 
-    m.panelUi.Text1->SetText(withoutAccents(m.panelUi.Text1->Text()));
-    if (m.panelUi.Pseudo->Text().isEmpty()) {
+    m.panels.Text1->SetText(withoutAccents(m.panels.Text1->Text()));
+    if (m.panels.Pseudo->Text().isEmpty()) {
         m.svc.dialogs->msgBox(QStringLiteral("Pseudo ??"));
         return Suite::Stop;
     }
@@ -90,52 +91,52 @@ Suite Envoyer(Main& m) {
     };
     write(QStringLiteral("Maj"), platform::formatDate(platform::toDateValue(m.svc.clock->now()),
                                                       QStringLiteral("DD mmm hh:mm")));
-    write(QStringLiteral("Pseudo"), m.panelUi.Pseudo->Text());
-    write(QStringLiteral("Texte"), m.panelUi.Text1->Text());
-    write(QStringLiteral("CV"), m.panelUi.Text2->Text());
+    write(QStringLiteral("Pseudo"), m.panels.Pseudo->Text());
+    write(QStringLiteral("Texte"), m.panels.Text1->Text());
+    write(QStringLiteral("CV"), m.panels.Text2->Text());
     if (!pause(m)) return Suite::Stop;
 
     // The page takes the password in its query: that is where the server reads it.
     const QString address = sendingAddress(m.config.UrlServeur, app::TitreSaison,
-                                           m.panelUi.Pseudo->Text(), m.panelUi.MDP->Text());
+                                           m.panels.Pseudo->Text(), m.panelUi.MDP->Text());
     m.svc.clipboard->setText(resultsFullPath(m));
     if (!pause(m)) return Suite::Stop;
     m.svc.shell->open(address);
     if (!pause(m)) return Suite::Stop;
 
-    m.panelUi.Frame6->SetVisible(false);
+    m.panels.Frame6->SetVisible(false);
     entry::AfficheJourneeCourante(m);
     m.panelUi.BtN(SendingButton).SetVisible(false);
     return Suite::Continue;
 }
 
 Suite FermerExpedition(Main& m) {
-    m.panelUi.Frame6->SetVisible(false);
+    m.panels.Frame6->SetVisible(false);
     entry::AfficheJourneeCourante(m);
     return Suite::Continue;
 }
 
 Suite Inserer(Main& m) {
-    forms::TextBox& box = m.panelUi.Text3(1);
+    forms::TextBox& box = m.panels.Text3(1);
     if (const auto whole = floorOfNumber(box.Text(), QLocale())) box.SetText(plainNumber(*whole));
-    writeBonMal(m.ini, m.saison, m.panelUi.Combo1->Text(), box.Text());
+    writeBonMal(m.ini, m.saison, m.panels.Combo1->Text(), box.Text());
 
-    m.panelUi.List7->Clear();
+    m.panels.List7->Clear();
     app::ChargeBonMal(m.ini, m.BonMalEquipe);
-    fillList(*m.panelUi.List7, m, BonMalList::Panel);
+    fillList(*m.panels.List7, m, BonMalList::Panel);
     int whole = 0;
     standings::CalculClassement(m, whole, false);
     return Suite::Continue;
 }
 
 Suite BonusMalus(Main& m) {
-    if (m.panelUi.List8->Visible()) {
-        m.panelUi.List8->SetVisible(false);
+    if (m.panels.List8->Visible()) {
+        m.panels.List8->SetVisible(false);
         return Suite::Stop;
     }
-    fillList(*m.panelUi.List8, m, BonMalList::Menu);
-    m.panelUi.List8->SetVisible(true);
-    m.panelUi.List8->raise();
+    fillList(*m.panels.List8, m, BonMalList::Menu);
+    m.panels.List8->SetVisible(true);
+    m.panels.List8->raise();
     return Suite::Continue;
 }
 
@@ -158,12 +159,12 @@ void DemandeMDP(Main& m) {
 }
 
 void Text1_Change(Main& m) {
-    forms::TextBox& box = *m.panelUi.Text1;
+    forms::TextBox& box = *m.panels.Text1;
     const QString before = box.Text();
     const QString after = withoutAccents(before);
     // Runs this rule again, which then changes nothing.
     if (after != before) box.SetText(after);
-    m.panelUi.Label14->SetCaption(box.Text());
+    m.panels.Label14->SetCaption(box.Text());
     if (box.Text() != before) box.setCursorPosition(int(box.Text().size()));
 }
 
@@ -179,14 +180,14 @@ void Label8_Click(Main& m) {
 }
 
 void wireSending(Main& m) {
-    QObject::connect(m.panelUi.Text1, &forms::TextBox::changed, &m, [&m] { Text1_Change(m); });
+    QObject::connect(m.panels.Text1, &forms::TextBox::changed, &m, [&m] { Text1_Change(m); });
     QObject::connect(m.appUi.Label8, &forms::Label::clicked, &m, [&m] { Label8_Click(m); });
     QObject::connect(m.panelUi.Label21, &forms::Label::clicked, &m,
                      [&m] { m.svc.shell->open(resultsFullPath(m)); });
-    QObject::connect(m.panelUi.List8, &forms::ListBox::clicked, &m,
-                     [&m] { m.panelUi.List8->SetVisible(false); });
-    QObject::connect(m.panelUi.Text2, &forms::TextBox::dblClicked, &m,
-                     [&m] { m.panelUi.Text2->SetLocked(false); });
+    QObject::connect(m.panels.List8, &forms::ListBox::clicked, &m,
+                     [&m] { m.panels.List8->SetVisible(false); });
+    QObject::connect(m.panels.Text2, &forms::TextBox::dblClicked, &m,
+                     [&m] { m.panels.Text2->SetLocked(false); });
 }
 
 }  // namespace panel

@@ -3,6 +3,7 @@
 #include "app/Constants.h"
 #include "entry/JourneeCourante.h"
 #include "forms/Runtime.h"
+#include "panel/Panels.h"
 #include "panel/UpdateCore.h"
 #include "platform/Dates.h"
 #include "platform/Numbers.h"
@@ -76,12 +77,12 @@ void ControleVersions(Main& m) {
         if (!received) showBox(m, QStringLiteral("Mise a jour incomplete"));
     }
 
-    m.panelUi.Label14->SetCaption(readResults(m, QStringLiteral("Texte"), QString()));
+    m.panels.Label14->SetCaption(readResults(m, QStringLiteral("Texte"), QString()));
     showStamp(m);
-    if (m.panelUi.Pseudo->Text() == m.panelUi.LabMaj->ToolTipText())
+    if (m.panels.Pseudo->Text() == m.panelUi.LabMaj->ToolTipText())
         m.panelUi.LabMaj->SetForeColor(stampColours::Later);
 
-    const bool news = !m.panelUi.Label14->Caption().isEmpty();
+    const bool news = !m.panels.Label14->Caption().isEmpty();
     m.panelUi.Frame5->SetVisible(news);
     m.entryUi.Label27(0).SetVisible(!news);
     m.entryUi.Label27(1).SetVisible(!news);
@@ -127,7 +128,7 @@ Suite MiseAJour(Main& m) {
     app::ChargeBonMal(m.ini, m.BonMalEquipe);
     showStamp(m);
     m.panelUi.LabMaj->SetForeColor(
-        stampColour(previousStamp, m.panelUi.LabMaj->Caption(), m.panelUi.Pseudo->Text(),
+        stampColour(previousStamp, m.panelUi.LabMaj->Caption(), m.panels.Pseudo->Text(),
                     m.panelUi.LabMaj->ToolTipText(), m.svc.clock->now()));
     removeBackup(folder);
 
@@ -138,7 +139,7 @@ Suite MiseAJour(Main& m) {
         m, int(platform::roundHalfEven(platform::val(m.entryUi.Label25->Caption()))));
     forms::DoEvents();
 
-    m.panelUi.Frame5->SetVisible(!m.panelUi.Label14->Caption().isEmpty());
+    m.panelUi.Frame5->SetVisible(!m.panels.Label14->Caption().isEmpty());
     return Suite::Continue;
 }
 

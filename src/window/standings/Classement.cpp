@@ -10,6 +10,7 @@
 #include "platform/Numbers.h"
 #include "standings/Possible.h"
 #include "standings/StandingsCore.h"
+#include "standings/StandingsPanel.h"
 #include "state/ClubsControls.h"
 #include "state/EntryControls.h"
 #include "state/Main.h"
@@ -32,7 +33,7 @@ int currentMatchDay(const Main& m) {
 // A width in twips computed from a count; nothing when it cannot be one.
 bool setBarWidth(Main& m, double width) {
     if (!std::isfinite(width) || width < 0 || width > 1e6) return false;
-    m.standingsUi.Label5->SetWidth(int(platform::roundHalfEven(width)));
+    m.standingsPanel.Label5->SetWidth(int(platform::roundHalfEven(width)));
     return true;
 }
 
@@ -50,46 +51,46 @@ void showGrid(Main& m, const Standings& c) {
         if (!evol.Picture().isNull()) evol.SetPicture(QPixmap());
         evol.SetToolTipText(QString());
         showText(m.standingsUi.Tclass(i), l.Tclass);
-        m.standingsUi.EquipeLigne[i] = l.club;
-        showText(m.standingsUi.TPTS(i), l.TPTS);
-        showText(m.standingsUi.TDelta(i), l.TDelta);
-        showText(m.standingsUi.TBP(i), l.TBP);
-        showText(m.standingsUi.TBC(i), l.TBC);
-        showText(m.standingsUi.MJ(i), l.MJ);
-        showText(m.standingsUi.FP(i), l.FP);
-        showText(m.standingsUi.TBPD(i), l.TBPD);
-        showText(m.standingsUi.TBPE(i), l.TBPE);
-        showText(m.standingsUi.TBCD(i), l.TBCD);
-        showText(m.standingsUi.TBCE(i), l.TBCE);
-        showText(m.standingsUi.TPD(i), l.TPD);
-        showText(m.standingsUi.TPE(i), l.TPE);
-        showText(m.standingsUi.TMD(i), l.TMD);
-        showText(m.standingsUi.TME(i), l.TME);
-        showText(m.standingsUi.TMpD(i), l.TMpD);
-        showText(m.standingsUi.TMpE(i), l.TMpE);
-        showText(m.standingsUi.TMN(i), l.TMN);
-        m.standingsUi.MJ(i).SetBackColor(l.belowAverageMJ ? BelowAverage : White);
+        m.standingsPanel.EquipeLigne[i] = l.club;
+        showText(m.standingsPanel.TPTS(i), l.TPTS);
+        showText(m.standingsPanel.TDelta(i), l.TDelta);
+        showText(m.standingsPanel.TBP(i), l.TBP);
+        showText(m.standingsPanel.TBC(i), l.TBC);
+        showText(m.standingsPanel.MJ(i), l.MJ);
+        showText(m.standingsPanel.FP(i), l.FP);
+        showText(m.standingsPanel.TBPD(i), l.TBPD);
+        showText(m.standingsPanel.TBPE(i), l.TBPE);
+        showText(m.standingsPanel.TBCD(i), l.TBCD);
+        showText(m.standingsPanel.TBCE(i), l.TBCE);
+        showText(m.standingsPanel.TPD(i), l.TPD);
+        showText(m.standingsPanel.TPE(i), l.TPE);
+        showText(m.standingsPanel.TMD(i), l.TMD);
+        showText(m.standingsPanel.TME(i), l.TME);
+        showText(m.standingsPanel.TMpD(i), l.TMpD);
+        showText(m.standingsPanel.TMpE(i), l.TMpE);
+        showText(m.standingsPanel.TMN(i), l.TMN);
+        m.standingsPanel.MJ(i).SetBackColor(l.belowAverageMJ ? BelowAverage : White);
     }
-    m.standingsUi.Label5->SetLeft(-15);
+    m.standingsPanel.Label5->SetLeft(-15);
 
     // Clubs ahead of or behind the calendar.
     // Shown or hidden once, so that a notice that stays is not redrawn.
     const std::optional<QString> status =
         statusText(c, platform::val(m.entryUi.Label25->Caption()));
     if (status) m.standingsUi.Label28->SetCaption(*status);
-    m.standingsUi.Frame11->SetVisible(status.has_value());
+    m.standingsPanel.Frame11->SetVisible(status.has_value());
 
     // Bar of matches played: during the graph's replay against the last
     // season-wide count, which only a display outside the replay updates.
     if (m.standingsUi.Frame4->Visible()) {
-        const double T = platform::val(m.standingsUi.Label6->Tag);
-        if (T != 0) setBarWidth(m, double(m.standingsUi.Picture1->Width()) * c.TotalMJ / T + 15);
+        const double T = platform::val(m.standingsPanel.Label6->Tag);
+        if (T != 0) setBarWidth(m, double(m.standingsPanel.Picture1->Width()) * c.TotalMJ / T + 15);
         if (const std::optional<QString> text = matchesPlayedReplayText(c, T))
-            m.standingsUi.Label6->SetCaption(*text);
+            m.standingsPanel.Label6->SetCaption(*text);
     } else {
-        setBarWidth(m, double(m.standingsUi.Picture1->Width()) * c.TotalMJ / SeasonSides + 15);
-        m.standingsUi.Label6->SetCaption(matchesPlayedText(c));
-        m.standingsUi.Label6->Tag = QString::number(c.TotalMJ);
+        setBarWidth(m, double(m.standingsPanel.Picture1->Width()) * c.TotalMJ / SeasonSides + 15);
+        m.standingsPanel.Label6->SetCaption(matchesPlayedText(c));
+        m.standingsPanel.Label6->Tag = QString::number(c.TotalMJ);
     }
 
     // Leader box; without a leader the box and the name colours stay.
@@ -106,7 +107,7 @@ void showGrid(Main& m, const Standings& c) {
         clubs::AfficheResumeEquipe(m, c.rows[0].Tclass);
     }
 
-    m.standingsUi.Label19->SetCaption(totalsText(c));
+    m.standingsPanel.Label19->SetCaption(totalsText(c));
 
     for (int i = 0; i < RowCount; ++i) {
         const QString rank = QString::number(c.rows[i].LabClass);
@@ -118,7 +119,7 @@ void showGrid(Main& m, const Standings& c) {
 // already shows them is left alone.
 void showArrow(Main& m, int k, int image, const QString& tip) {
     forms::Image& f = m.standingsUi.ImEvol(k);
-    const QPixmap& picture = m.standingsUi.Image11(image).Picture();
+    const QPixmap& picture = m.standingsPanel.Image11(image).Picture();
     if (f.Picture().cacheKey() != picture.cacheKey() || f.Picture().isNull()) f.SetPicture(picture);
     f.SetToolTipText(tip);
 }
@@ -127,32 +128,32 @@ void showArrow(Main& m, int k, int image, const QString& tip) {
 
 void resetColumnColours(Main& m) {
     for (int i = 0; i < RowCount; ++i) {
-        m.standingsUi.TBC(i).SetBackColor(colours::GoalsAgainstColumn);
-        m.standingsUi.TMpD(i).SetBackColor(colours::GoalsAgainstColumn);
-        m.standingsUi.TMpE(i).SetBackColor(colours::GoalsAgainstColumn);
-        m.standingsUi.TBP(i).SetBackColor(colours::GoalsForColumn);
-        m.standingsUi.TMD(i).SetBackColor(colours::GoalsForColumn);
-        m.standingsUi.TME(i).SetBackColor(colours::GoalsForColumn);
-        m.standingsUi.FP(i).SetBackColor(White);
-        m.standingsUi.TDelta(i).SetBackColor(White);
-        m.standingsUi.TMN(i).SetBackColor(colours::DrawsColumn);
+        m.standingsPanel.TBC(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.standingsPanel.TMpD(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.standingsPanel.TMpE(i).SetBackColor(colours::GoalsAgainstColumn);
+        m.standingsPanel.TBP(i).SetBackColor(colours::GoalsForColumn);
+        m.standingsPanel.TMD(i).SetBackColor(colours::GoalsForColumn);
+        m.standingsPanel.TME(i).SetBackColor(colours::GoalsForColumn);
+        m.standingsPanel.FP(i).SetBackColor(White);
+        m.standingsPanel.TDelta(i).SetBackColor(White);
+        m.standingsPanel.TMN(i).SetBackColor(colours::DrawsColumn);
     }
 }
 
 void CalculClassement(Main& m, int& JourneeFin, bool OrdreSeul) {
     forms::setScreenPointer(forms::Pointer::Hourglass);
     const Standings c = computeStandings(m.saison, m.ini, m.BonMalEquipe, JourneeFin);
-    m.standingsUi.TabForme = c.tables.TabForme;
+    m.standingsPanel.TabForme = c.tables.TabForme;
     // The sorter holds the final order, for the summary box's logo to show.
-    m.standingsUi.List2->Clear();
-    for (const QString& entry : list2Entries(c)) m.standingsUi.List2->AddItem(entry);
+    m.standingsPanel.List2->Clear();
+    for (const QString& entry : list2Entries(c)) m.standingsPanel.List2->AddItem(entry);
 
     m.panelUi.LabMaj->SetCaption(c.lastUpdate);
     m.panelUi.LabMaj->SetToolTipText(c.contributor);
-    if (m.standingsUi.TpoT(0).Visible()) ClassementPossible(m);
+    if (m.standingsPanel.TpoT(0).Visible()) ClassementPossible(m);
     m.entryUi.Label26->SetCaption(QString());
     resetColumnColours(m);
-    if (c.clearsTitle) m.standingsUi.Label12->SetCaption(QString());
+    if (c.clearsTitle) m.standingsPanel.Label12->SetCaption(QString());
 
     {
         // Clicks that would start another computation wait until this one ends.
@@ -189,21 +190,21 @@ void CouleursClassement(Main& m) {
 }
 
 void AfficheForme(Main& m) {
-    const forms::Bgr won = m.standingsUi.ShaFormeex(0).FillColor();
-    const forms::Bgr lost = m.standingsUi.ShaFormeex(1).FillColor();
-    const forms::Bgr drawn = m.standingsUi.ShaFormeex(2).FillColor();
+    const forms::Bgr won = m.standingsPanel.ShaFormeex(0).FillColor();
+    const forms::Bgr lost = m.standingsPanel.ShaFormeex(1).FillColor();
+    const forms::Bgr drawn = m.standingsPanel.ShaFormeex(2).FillColor();
 
     // Each dot is set once to what it ends showing, so that a redraw with the
     // same form repaints nothing.
     std::array<bool, 100> shown{};
     for (int i = 0; i < RowCount; ++i) {
         const QString name = m.standingsUi.Tclass(i).Text();
-        int club = m.standingsUi.EquipeLigne[i];
+        int club = m.standingsPanel.EquipeLigne[i];
         if (club < 0 || club > 20 || m.saison.NomEQU[club] != name)
             club = m.saison.IndexEquipe(name);
-        const QString form = recentForm(m.standingsUi.TabForme[club]);
+        const QString form = recentForm(m.standingsPanel.TabForme[club]);
         for (int k = 0; k < form.size(); ++k) {
-            forms::Shape* dot = m.standingsUi.ShaForme.at(5 * i + k);
+            forms::Shape* dot = m.standingsPanel.ShaForme.at(5 * i + k);
             if (!dot) continue;
             const QChar letter = form.at(k);
             dot->SetFillColor(letter == QLatin1Char('G')   ? won
@@ -212,7 +213,7 @@ void AfficheForme(Main& m) {
             shown[size_t(5 * i + k)] = true;
         }
     }
-    for (auto& [k, dot] : m.standingsUi.ShaForme) {
+    for (auto& [k, dot] : m.standingsPanel.ShaForme) {
         const bool visible = k >= 0 && k < 100 && shown[size_t(k)];
         if (dot->Visible() != visible) dot->SetVisible(visible);
     }

@@ -4,6 +4,7 @@
 #include "standings/Classement.h"
 #include "standings/Possible.h"
 #include "standings/RankingsCore.h"
+#include "standings/StandingsPanel.h"
 #include "state/ClubsControls.h"
 #include "state/Main.h"
 #include "state/PanelControls.h"
@@ -18,11 +19,12 @@ using forms::colors::White;
 // The grid's cell of row i for each entry field.
 forms::TextBox& cellOf(Main& m, Cell c, int i) {
     forms::ControlArray<forms::TextBox>* const arrays[CellCount] = {
-        &m.standingsUi.Tclass, &m.standingsUi.TPTS, &m.standingsUi.TDelta, &m.standingsUi.TBP,
-        &m.standingsUi.TBC,    &m.standingsUi.FP,   &m.standingsUi.MJ,     &m.standingsUi.TBPD,
-        &m.standingsUi.TBPE,   &m.standingsUi.TBCD, &m.standingsUi.TBCE,   &m.standingsUi.TPD,
-        &m.standingsUi.TPE,    &m.standingsUi.TMD,  &m.standingsUi.TME,    &m.standingsUi.TMpD,
-        &m.standingsUi.TMpE,   &m.standingsUi.TMN};
+        &m.standingsUi.Tclass,  &m.standingsPanel.TPTS, &m.standingsPanel.TDelta,
+        &m.standingsPanel.TBP,  &m.standingsPanel.TBC,  &m.standingsPanel.FP,
+        &m.standingsPanel.MJ,   &m.standingsPanel.TBPD, &m.standingsPanel.TBPE,
+        &m.standingsPanel.TBCD, &m.standingsPanel.TBCE, &m.standingsPanel.TPD,
+        &m.standingsPanel.TPE,  &m.standingsPanel.TMD,  &m.standingsPanel.TME,
+        &m.standingsPanel.TMpD, &m.standingsPanel.TMpE, &m.standingsPanel.TMN};
     return (*arrays[int(c)])(i);
 }
 
@@ -31,15 +33,15 @@ forms::TextBox& cellOf(Main& m, Cell c, int i) {
 void ClasserPar(Main& m, const QString& code) {
     const RankingCode* ranking = rankingCode(code);
     if (!ranking) return;
-    m.standingsUi.List3->Clear();
-    if (m.standingsUi.TpoT(0).Visible()) ClassementPossible(m);
+    m.standingsPanel.List3->Clear();
+    if (m.standingsPanel.TpoT(0).Visible()) ClassementPossible(m);
 
     GridCells grid;
     for (int i = 0; i < 20; ++i)
         for (int c = 0; c < CellCount; ++c)
             grid[size_t(i)][size_t(c)] = cellOf(m, Cell(c), i).Text();
     const Ranking r = rankBy(*ranking, grid);
-    for (const QString& e : r.entries) m.standingsUi.List3->AddItem(e);
+    for (const QString& e : r.entries) m.standingsPanel.List3->AddItem(e);
 
     resetColumnColours(m);
     for (int i = 0; i < 20; ++i) {
@@ -50,7 +52,7 @@ void ClasserPar(Main& m, const QString& code) {
             const QString& text = r.rows[size_t(i)][size_t(c)];
             if (cell.Text() != text) cell.SetText(text);
         }
-        m.standingsUi.MJ(i).SetBackColor(White);
+        m.standingsPanel.MJ(i).SetBackColor(White);
         for (const Cell sorted : ranking->columns)
             cellOf(m, sorted, i).SetBackColor(colours::Favourite);
     }
@@ -62,7 +64,7 @@ void ClasserPar(Main& m, const QString& code) {
     if (forms::Image* crest = m.clubsUi.ImBlas.at(leader))
         m.standingsUi.Image1->SetPicture(crest->Picture());
     m.standingsUi.Label9->SetCaption(m.standingsUi.Tclass(0).Text());
-    m.standingsUi.Label12->SetCaption(ranking->title);
+    m.standingsPanel.Label12->SetCaption(ranking->title);
 
     for (int i = 0; i < 20; ++i)
         m.standingsUi.LabClass(i).SetCaption(QString::number(r.LabClass[size_t(i)]));

@@ -5,6 +5,7 @@
 #include "entry/ClubMatches.h"
 #include "entry/ClubMatchesCore.h"
 #include "standings/Classement.h"
+#include "standings/StandingsPanel.h"
 #include "state/ClubsControls.h"
 #include "state/EntryControls.h"
 #include "state/Main.h"
@@ -43,7 +44,7 @@ void Tclass_Click(Main& m, int r) {
     const QString club = m.standingsUi.Tclass(r).Text();
     m.panelUi.Frame5->SetVisible(false);
     m.standingsUi.Frame8->SetVisible(false);
-    m.standingsUi.Frame11->SetVisible(false);
+    m.standingsPanel.Frame11->SetVisible(false);
     m.panelUi.BtN(Equipes).Tag = club;
     m.standingsUi.Check2->SetVisible(true);
 
@@ -58,7 +59,7 @@ void Tclass_Click(Main& m, int r) {
     }
 
     // Once a result counts, the zones win over the selection.
-    if (m.standingsUi.TPTS(0).Text() != u"0") CouleursClassement(m);
+    if (m.standingsPanel.TPTS(0).Text() != u"0") CouleursClassement(m);
 }
 
 void Tclass_MouseMove(Main& m, int r) {
@@ -78,22 +79,22 @@ void Tclass_MouseMove(Main& m, int r) {
 
 void SuiviColonne(Main& m, const forms::TextBox& cell, const QString& column, int table) {
     if (m.panelUi.Check6->Value() != 1) {
-        for (int k = 0; k <= 3; ++k) m.standingsUi.FraLIM(k).SetLeft(ParkedLeft);
+        for (int k = 0; k <= 3; ++k) m.standingsPanel.FraLIM(k).SetLeft(ParkedLeft);
         return;
     }
     Tclass_MouseMove(m, cell.Index);
 
     const int first = table == 1 ? 2 : 0;
     const int other = table == 1 ? 0 : 2;
-    if (column == m.OldOB && framing(m.standingsUi.FraLIM(first)) &&
-        framing(m.standingsUi.FraLIM(first + 1)))
+    if (column == m.OldOB && framing(m.standingsPanel.FraLIM(first)) &&
+        framing(m.standingsPanel.FraLIM(first + 1)))
         return;
-    m.standingsUi.FraLIM(other).SetVisible(false);
-    m.standingsUi.FraLIM(other + 1).SetVisible(false);
-    m.standingsUi.FraLIM(first).SetLeft(cell.Left());
-    m.standingsUi.FraLIM(first + 1).SetLeft(cell.Left() + cell.Width() - BarInset);
-    m.standingsUi.FraLIM(first).SetVisible(true);
-    m.standingsUi.FraLIM(first + 1).SetVisible(true);
+    m.standingsPanel.FraLIM(other).SetVisible(false);
+    m.standingsPanel.FraLIM(other + 1).SetVisible(false);
+    m.standingsPanel.FraLIM(first).SetLeft(cell.Left());
+    m.standingsPanel.FraLIM(first + 1).SetLeft(cell.Left() + cell.Width() - BarInset);
+    m.standingsPanel.FraLIM(first).SetVisible(true);
+    m.standingsPanel.FraLIM(first + 1).SetVisible(true);
     m.OldOB = column;
 }
 
@@ -128,15 +129,15 @@ void wireRowInteraction(Main& m) {
         int table;
     };
     const Column columns[] = {
-        {&m.standingsUi.TPTS, "TPTS", 1}, {&m.standingsUi.TDelta, "TDelta", 1},
-        {&m.standingsUi.TBP, "TBP", 1},   {&m.standingsUi.TBC, "TBC", 1},
-        {&m.standingsUi.MJ, "MJ", 1},     {&m.standingsUi.FP, "FP", 1},
-        {&m.standingsUi.TBPD, "TBPD", 0}, {&m.standingsUi.TBPE, "TBPE", 0},
-        {&m.standingsUi.TBCD, "TBCD", 0}, {&m.standingsUi.TBCE, "TBCE", 0},
-        {&m.standingsUi.TPD, "TPD", 0},   {&m.standingsUi.TPE, "TPE", 0},
-        {&m.standingsUi.TMD, "TMD", 0},   {&m.standingsUi.TME, "TME", 0},
-        {&m.standingsUi.TMpD, "TMpD", 0}, {&m.standingsUi.TMpE, "TMpE", 0},
-        {&m.standingsUi.TMN, "TMN", 0}};
+        {&m.standingsPanel.TPTS, "TPTS", 1}, {&m.standingsPanel.TDelta, "TDelta", 1},
+        {&m.standingsPanel.TBP, "TBP", 1},   {&m.standingsPanel.TBC, "TBC", 1},
+        {&m.standingsPanel.MJ, "MJ", 1},     {&m.standingsPanel.FP, "FP", 1},
+        {&m.standingsPanel.TBPD, "TBPD", 0}, {&m.standingsPanel.TBPE, "TBPE", 0},
+        {&m.standingsPanel.TBCD, "TBCD", 0}, {&m.standingsPanel.TBCE, "TBCE", 0},
+        {&m.standingsPanel.TPD, "TPD", 0},   {&m.standingsPanel.TPE, "TPE", 0},
+        {&m.standingsPanel.TMD, "TMD", 0},   {&m.standingsPanel.TME, "TME", 0},
+        {&m.standingsPanel.TMpD, "TMpD", 0}, {&m.standingsPanel.TMpE, "TMpE", 0},
+        {&m.standingsPanel.TMN, "TMN", 0}};
     for (const Column& c : columns) {
         const QString name = QString::fromLatin1(c.name);
         const int table = c.table;
@@ -148,7 +149,7 @@ void wireRowInteraction(Main& m) {
 
     // The sorter of the last computation, below the window's lower edge.
     QObject::connect(m.clubsUi.Image2, &forms::Image::clicked, &m,
-                     [&m] { m.standingsUi.List2->SetVisible(true); });
+                     [&m] { m.standingsPanel.List2->SetVisible(true); });
 }
 
 }  // namespace standings

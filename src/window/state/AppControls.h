@@ -1,15 +1,13 @@
 #pragma once
-// The controls and window state that this subsystem fills. Any panel reads
-// them; app/AppDesign.cpp makes and wires them.
+// The controls of this subsystem that other subsystems read; its own are in
+// app/AppPanel.h. app/AppDesign.cpp makes and wires both.
 
-#include "forms/ControlArray.h"
 #include "forms/Controls.h"
 
 namespace app {
 
 struct AppControls {
-    // The title block: the league logo under the edition's title.
-    forms::Image* Image6 = nullptr;
+    // The edition's title; the sending panel takes its Click.
     forms::Label* Label8 = nullptr;
 };
 

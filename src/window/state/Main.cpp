@@ -5,11 +5,6 @@
 
 #include "forms/Control.h"
 #include "forms/Units.h"
-#include "state/AppControls.h"
-#include "state/ClubsControls.h"
-#include "state/EntryControls.h"
-#include "state/PanelControls.h"
-#include "state/StandingsControls.h"
 
 namespace {
 
@@ -19,7 +14,7 @@ constexpr int FrameHeightTwips = 465;
 
 }  // namespace
 
-// Here, with the groups complete: the window library holds Main's vtable.
+// Here, so that the window library holds Main's vtable.
 Main::~Main() = default;
 
 void Main::SetFormSize(int width, int height) {

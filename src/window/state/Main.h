@@ -15,31 +15,46 @@
 #include "platform/SettingsStore.h"
 
 // The control groups: a file includes the groups it reads, so that touching
-// one group rebuilds its readers alone.
+// one group rebuilds its readers alone. Each subsystem has two: the controls
+// that other subsystems read, in state/, and its own, in its folder.
 namespace app {
 struct AppControls;
-}
+struct AppPanel;
+}  // namespace app
 namespace standings {
 struct StandingsControls;
-}
+struct StandingsPanel;
+}  // namespace standings
 namespace entry {
 struct EntryControls;
-}
+struct EntryPanel;
+}  // namespace entry
 namespace clubs {
 struct ClubsControls;
-}
+struct ClubsPanel;
+}  // namespace clubs
 namespace panel {
 struct PanelControls;
-}
+struct Panels;
+}  // namespace panel
 
 class Main : public QWidget {
     Q_OBJECT
+    // A group made and deleted on the top floor, where its type is complete:
+    // the shared state names the subsystems' own groups, never includes them.
+    template <typename T>
+    using Owned = std::unique_ptr<T, void (*)(T*)>;
     // Made before the references below are bound to them.
-    std::unique_ptr<app::AppControls> appOwned_;
-    std::unique_ptr<standings::StandingsControls> standingsOwned_;
-    std::unique_ptr<entry::EntryControls> entryOwned_;
-    std::unique_ptr<clubs::ClubsControls> clubsOwned_;
-    std::unique_ptr<panel::PanelControls> panelOwned_;
+    Owned<app::AppControls> appOwned_;
+    Owned<standings::StandingsControls> standingsOwned_;
+    Owned<entry::EntryControls> entryOwned_;
+    Owned<clubs::ClubsControls> clubsOwned_;
+    Owned<panel::PanelControls> panelOwned_;
+    Owned<app::AppPanel> appPanelOwned_;
+    Owned<standings::StandingsPanel> standingsPanelOwned_;
+    Owned<entry::EntryPanel> entryPanelOwned_;
+    Owned<clubs::ClubsPanel> clubsPanelOwned_;
+    Owned<panel::Panels> panelsOwned_;
 
   public:
     // programFolder: where the season data, the results file and championnat.ini
@@ -78,12 +93,20 @@ class Main : public QWidget {
     };
     bool LongWorkRunning() const { return longWork_ > 0; }
 
-    // The controls, grouped by the subsystem that fills them.
+    // The controls that other subsystems read, grouped by the subsystem that
+    // fills them.
     app::AppControls& appUi;
     standings::StandingsControls& standingsUi;
     entry::EntryControls& entryUi;
     clubs::ClubsControls& clubsUi;
     panel::PanelControls& panelUi;
+
+    // Each subsystem's own controls, which no other subsystem reads.
+    app::AppPanel& appPanel;
+    standings::StandingsPanel& standingsPanel;
+    entry::EntryPanel& entryPanel;
+    clubs::ClubsPanel& clubsPanel;
+    panel::Panels& panels;
 
     // The outside world and the stores.
     platform::Services svc;
