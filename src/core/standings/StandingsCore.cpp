@@ -30,7 +30,7 @@ double number(QStringView text) { return platform::val(text); }
 
 // Adding into a 16-bit cell rounds halves to even, and a sum that leaves the
 // cell's range leaves the cell as it was.
-Q_NEVER_INLINE void addFraction(qint16& cell, double value) {
+void add(qint16& cell, double value) {
     const double s = cell + value;
     if (!(std::fabs(s) < 40000.0)) return;
     const long long r = platform::roundHalfEven(s);
@@ -38,21 +38,10 @@ Q_NEVER_INLINE void addFraction(qint16& cell, double value) {
     cell = static_cast<qint16>(r);
 }
 
+// The same for a whole number, which needs no rounding.
 inline void add(qint16& cell, int value) {
     const int sum = cell + value;
     if (sum >= -32768 && sum <= 32767) cell = static_cast<qint16>(sum);
-}
-
-// Whole numbers, the usual case, are added as such; the rest rounds above.
-inline void add(qint16& cell, double value) {
-    if (value > -65536 && value < 65536) {
-        const int whole = static_cast<int>(value);
-        if (whole == value) {
-            add(cell, whole);
-            return;
-        }
-    }
-    addFraction(cell, value);
 }
 
 // A count as its cell shows it. The cells show a few hundred small numbers
@@ -197,8 +186,11 @@ class FormLetters {
     std::array<int, 21> count_{};
 };
 
-// Counts one stored result into the work tables.
-void countNumbers(double g1, double g2, double fpHome, double fpAway, int h, int a,
+// Counts one stored result into the work tables. Number is int when every
+// count of the record is a whole number (the usual case: each cell then
+// needs no rounding), double otherwise; both count alike.
+template <typename Number>
+void countNumbers(Number g1, Number g2, Number fpHome, Number fpAway, int h, int a,
                   bool homePresent, bool awayPresent, StandingsTables& tb, FormLetters& forms,
                   int& TotalMJ, double& TotalButs) {
     const bool draw = g1 == g2 && homePresent && awayPresent;
@@ -276,9 +268,17 @@ void countResult(const app::ResultFields& r, StandingsTables& tb, FormLetters& f
     const int a = slotOfLetter(r.EquExt);
     const bool homePresent = app::isScorePresent(r.ButsDom);
     const bool awayPresent = app::isScorePresent(r.ButsExt);
-    countNumbers(number(r.ButsDom), number(r.ButsExt), 3 * number(r.CRDom) + number(r.CJDom),
-                 3 * number(r.CRExt) + number(r.CJExt), h, a, homePresent, awayPresent, tb, forms,
-                 TotalMJ, TotalButs);
+    const double g1 = number(r.ButsDom), g2 = number(r.ButsExt);
+    const double fpHome = 3 * number(r.CRDom) + number(r.CJDom);
+    const double fpAway = 3 * number(r.CRExt) + number(r.CJExt);
+    // Within these bounds a difference or sum of two counts fits an int.
+    const auto whole = [](double v) { return v > -65536 && v < 65536 && v == int(v); };
+    if (whole(g1) && whole(g2) && whole(fpHome) && whole(fpAway))
+        countNumbers(int(g1), int(g2), int(fpHome), int(fpAway), h, a, homePresent, awayPresent, tb,
+                     forms, TotalMJ, TotalButs);
+    else
+        countNumbers(g1, g2, fpHome, fpAway, h, a, homePresent, awayPresent, tb, forms, TotalMJ,
+                     TotalButs);
 }
 
 // The records the counting read, by match day 1..40 and match 0..9.
