@@ -174,43 +174,16 @@ std::array<Entry, RowCount> sortEntries(const std::array<double, 21>& keys,
     return list;
 }
 
-// The clubs' form letters, gathered in place and added to their texts in
-// runs: a letter per side of each record is too many appends.
-class FormLetters {
-  public:
-    explicit FormLetters(std::array<QString, 21>& forms) : forms_(forms) {}
-    ~FormLetters() {
-        for (int t = 0; t < 21; ++t) flush(t);
-    }
-    FormLetters(const FormLetters&) = delete;
-    FormLetters& operator=(const FormLetters&) = delete;
-
-    void add(int t, QChar letter) {
-        if (count_[t] == Run) flush(t);
-        letters_[t][count_[t]++] = letter;
-    }
-
-  private:
-    static constexpr int Run = 40;
-    void flush(int t) {
-        forms_[t].append(letters_[t].data(), count_[t]);
-        count_[t] = 0;
-    }
-    std::array<QString, 21>& forms_;
-    std::array<std::array<QChar, Run>, 21> letters_;
-    std::array<int, 21> count_{};
-};
-
 // Counts one stored result into the work tables. Number is int when every
 // count of the record is a whole number (the usual case: each cell then
 // needs no rounding), double otherwise; both count alike.
 template <typename Number>
 void countNumbers(Number g1, Number g2, Number fpHome, Number fpAway, int h, int a,
-                  bool homePresent, bool awayPresent, StandingsTables& tb, FormLetters& forms,
-                  int& TotalMJ, double& TotalButs) {
+                  bool homePresent, bool awayPresent, StandingsTables& tb, int& TotalMJ,
+                  double& TotalButs) {
     const bool draw = g1 == g2 && homePresent && awayPresent;
     auto form = [&](int t, QChar letter) {
-        if (t >= 0) forms.add(t, letter);
+        if (t >= 0) tb.TabForme[t] += letter;
     };
     if (g1 > g2) {
         form(h, QLatin1Char('G'));
@@ -277,8 +250,7 @@ void countNumbers(Number g1, Number g2, Number fpHome, Number fpAway, int h, int
     }
 }
 
-void countResult(const app::ResultFields& r, StandingsTables& tb, FormLetters& forms, int& TotalMJ,
-                 double& TotalButs) {
+void countResult(const app::ResultFields& r, StandingsTables& tb, int& TotalMJ, double& TotalButs) {
     const int h = slotOfLetter(r.EquDom);
     const int a = slotOfLetter(r.EquExt);
     const bool homePresent = app::isScorePresent(r.ButsDom);
@@ -290,9 +262,9 @@ void countResult(const app::ResultFields& r, StandingsTables& tb, FormLetters& f
     const auto whole = [](double v) { return v > -65536 && v < 65536 && v == int(v); };
     if (whole(g1) && whole(g2) && whole(fpHome) && whole(fpAway))
         countNumbers(int(g1), int(g2), int(fpHome), int(fpAway), h, a, homePresent, awayPresent, tb,
-                     forms, TotalMJ, TotalButs);
+                     TotalMJ, TotalButs);
     else
-        countNumbers(g1, g2, fpHome, fpAway, h, a, homePresent, awayPresent, tb, forms, TotalMJ,
+        countNumbers(g1, g2, fpHome, fpAway, h, a, homePresent, awayPresent, tb, TotalMJ,
                      TotalButs);
 }
 
@@ -395,7 +367,6 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
     // Counting: keys generated from the match days and match numbers 00..09.
     {
         app::ResultFields r;  // filled by each split: cleared once, not per record
-        FormLetters forms(tb.TabForme);
         for (int J = 1; J <= JourneeFin; ++J) {
             for (int M = 0; M < app::MatchesPerDay; ++M) {
                 const QString value = storage.LireIni(app::FichierResultats, ResultsSection,
@@ -403,7 +374,7 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
                 // A record without its home letter counts nothing: no need to split it.
                 if (!value.isEmpty() && value.constData()[0] != u'|' &&
                     app::ResultFields::split(value, r) && !r.EquDom.isEmpty())
-                    countResult(r, tb, forms, c.TotalMJ, c.TotalButs);
+                    countResult(r, tb, c.TotalMJ, c.TotalButs);
             }
         }
     }
