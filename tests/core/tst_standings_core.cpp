@@ -188,6 +188,12 @@ class TstStandingsCore : public QObject {
                                                     << "0"
                                                     << "3"
                                                     << "0";
+        QTest::newRow("scores past any cell") << "A|0|0|2000000000|-2000000000|0|0|T"
+                                              << "0"
+                                              << "0"
+                                              << "0"
+                                              << "3"
+                                              << "0";
         QTest::newRow("plus sign") << "A|0|0|+2|0|0|0|T"
                                    << "2"
                                    << "0"

@@ -80,8 +80,11 @@ inline bool ResultFields::split(QStringView value, ResultFields& out) {
     const qsizetype n = value.size();
     qsizetype bar[8];
     int found = 0;
-    for (qsizetype i = 0; i < n && found < 7; ++i)
-        if (p[i] == u'|') bar[found++] = i;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] != u'|') continue;
+        bar[found++] = i;
+        if (found == 7) break;
+    }
     if (found < 7) return false;
     bar[7] = bar[6] + 1;
     while (bar[7] < n && p[bar[7]] != u'|') ++bar[7];

@@ -129,7 +129,9 @@ using Sections = std::unordered_map<QStringView, Keys, NameHash, SameName>;
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
-QStringView trimBlanks(QStringView s) {
+inline QStringView trimBlanks(QStringView s) {
+    // Names read key after key have no blanks around them.
+    if (s.isEmpty() || (!isBlank(s.front()) && !isBlank(s.back()))) return s;
     qsizetype b = 0, e = s.size();
     while (b < e && isBlank(s[b])) ++b;
     while (e > b && isBlank(s[e - 1])) --e;
@@ -333,7 +335,8 @@ struct Copies {
     std::uint64_t epoch = 1;
 };
 
-Copies& copies() {
+// Inlined: every read starts here.
+Q_ALWAYS_INLINE Copies& copies() {
     static Copies c;
     return c;
 }

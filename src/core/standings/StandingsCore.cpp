@@ -15,8 +15,6 @@ namespace {
 const QString EmptyRecord = QStringLiteral("|||||||");
 const QString ResultsSection = QStringLiteral("Resultats");
 
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-
 // A club slot of a letter: 0..20 ("U" reaches 20, which is never listed);
 // -1 for anything else, which adds to no club.
 int slotOfLetter(QStringView letter) {
@@ -30,7 +28,7 @@ double number(QStringView text) { return platform::val(text); }
 
 // Adding into a 16-bit cell rounds halves to even, and a sum that leaves the
 // cell's range leaves the cell as it was.
-Q_NEVER_INLINE void addFraction(qint16& cell, double value) {
+void add(qint16& cell, double value) {
     const double s = cell + value;
     if (!(std::fabs(s) < 40000.0)) return;
     const long long r = platform::roundHalfEven(s);
@@ -38,21 +36,10 @@ Q_NEVER_INLINE void addFraction(qint16& cell, double value) {
     cell = static_cast<qint16>(r);
 }
 
+// The same for a whole number, which needs no rounding.
 inline void add(qint16& cell, int value) {
     const int sum = cell + value;
     if (sum >= -32768 && sum <= 32767) cell = static_cast<qint16>(sum);
-}
-
-// Whole numbers, the usual case, are added as such; the rest rounds above.
-inline void add(qint16& cell, double value) {
-    if (value > -65536 && value < 65536) {
-        const int whole = static_cast<int>(value);
-        if (whole == value) {
-            add(cell, whole);
-            return;
-        }
-    }
-    addFraction(cell, value);
 }
 
 // A count as its cell shows it. The cells show a few hundred small numbers
@@ -108,6 +95,20 @@ struct Entry {
     int club;
 };
 
+// QString::compare without case: ASCII letters folded here, the rest by Qt
+// from the first other character on.
+int compareNames(QStringView a, QStringView b) {
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t x = a[i].unicode(), y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80) return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive);
+        if (x >= u'A' && x <= u'Z') x += 32;
+        if (y >= u'A' && y <= u'Z') y += 32;
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
 // The sorter keeps ascending text order with case ignored. Every key has
 // twelve digits, so the key decides first; it is compared as a number so that
 // keys out of their fields' ranges still come in order. Then the name, then
@@ -136,13 +137,12 @@ class EntryOrder {
                 // Case folding keeps each character in its plane, so names of
                 // different lengths differ.
                 namesEqualButCase =
-                    names_[t].size() == names_[u].size() &&
-                    QString::compare(names_[t], names_[u], Qt::CaseInsensitive) == 0;
+                    names_[t].size() == names_[u].size() && compareNames(names_[t], names_[u]) == 0;
         std::array<QString, RowCount> tails;
         if (namesEqualButCase)
             for (int t = 0; t < RowCount; ++t) tails[t] = entryTail(rows_[t]);
         const auto before = [&](int a, int b) {
-            const int n = QString::compare(names_[a], names_[b], Qt::CaseInsensitive);
+            const int n = compareNames(names_[a], names_[b]);
             if (n != 0) return n < 0;
             return QString::compare(tails[a], tails[b], Qt::CaseInsensitive) < 0;
         };
@@ -162,48 +162,28 @@ class EntryOrder {
 
 std::array<Entry, RowCount> sortEntries(const std::array<double, 21>& keys,
                                         const EntryOrder& order) {
+    // Twenty entries: inserted one by one, each after those that do not
+    // come after it, so that equal entries keep their order.
     std::array<Entry, RowCount> list;
-    for (int t = 0; t < RowCount; ++t) list[t] = {keys[t], t};
-    // By reference: the sort copies its comparator, which holds the places.
-    std::stable_sort(list.begin(), list.end(),
-                     [&order](const Entry& a, const Entry& b) { return order(a, b); });
+    for (int t = 0; t < RowCount; ++t) {
+        const Entry e{keys[t], t};
+        int i = t;
+        for (; i > 0 && order(e, list[i - 1]); --i) list[i] = list[i - 1];
+        list[i] = e;
+    }
     return list;
 }
 
-// The clubs' form letters, gathered in place and added to their texts in
-// runs: a letter per side of each record is too many appends.
-class FormLetters {
-  public:
-    explicit FormLetters(std::array<QString, 21>& forms) : forms_(forms) {}
-    ~FormLetters() {
-        for (int t = 0; t < 21; ++t) flush(t);
-    }
-    FormLetters(const FormLetters&) = delete;
-    FormLetters& operator=(const FormLetters&) = delete;
-
-    void add(int t, QChar letter) {
-        if (count_[t] == Run) flush(t);
-        letters_[t][count_[t]++] = letter;
-    }
-
-  private:
-    static constexpr int Run = 40;
-    void flush(int t) {
-        forms_[t].append(letters_[t].data(), count_[t]);
-        count_[t] = 0;
-    }
-    std::array<QString, 21>& forms_;
-    std::array<std::array<QChar, Run>, 21> letters_;
-    std::array<int, 21> count_{};
-};
-
-// Counts one stored result into the work tables.
-void countNumbers(double g1, double g2, double fpHome, double fpAway, int h, int a,
-                  bool homePresent, bool awayPresent, StandingsTables& tb, FormLetters& forms,
-                  int& TotalMJ, double& TotalButs) {
+// Counts one stored result into the work tables. Number is int when every
+// count of the record is a whole number (the usual case: each cell then
+// needs no rounding), double otherwise; both count alike.
+template <typename Number>
+void countNumbers(Number g1, Number g2, Number fpHome, Number fpAway, int h, int a,
+                  bool homePresent, bool awayPresent, StandingsTables& tb, int& TotalMJ,
+                  double& TotalButs) {
     const bool draw = g1 == g2 && homePresent && awayPresent;
     auto form = [&](int t, QChar letter) {
-        if (t >= 0) forms.add(t, letter);
+        if (t >= 0) tb.TabForme[t] += letter;
     };
     if (g1 > g2) {
         form(h, QLatin1Char('G'));
@@ -270,20 +250,23 @@ void countNumbers(double g1, double g2, double fpHome, double fpAway, int h, int
     }
 }
 
-void countResult(const app::ResultFields& r, StandingsTables& tb, FormLetters& forms, int& TotalMJ,
-                 double& TotalButs) {
+void countResult(const app::ResultFields& r, StandingsTables& tb, int& TotalMJ, double& TotalButs) {
     const int h = slotOfLetter(r.EquDom);
     const int a = slotOfLetter(r.EquExt);
     const bool homePresent = app::isScorePresent(r.ButsDom);
     const bool awayPresent = app::isScorePresent(r.ButsExt);
-    countNumbers(number(r.ButsDom), number(r.ButsExt), 3 * number(r.CRDom) + number(r.CJDom),
-                 3 * number(r.CRExt) + number(r.CJExt), h, a, homePresent, awayPresent, tb, forms,
-                 TotalMJ, TotalButs);
+    const double g1 = number(r.ButsDom), g2 = number(r.ButsExt);
+    const double fpHome = 3 * number(r.CRDom) + number(r.CJDom);
+    const double fpAway = 3 * number(r.CRExt) + number(r.CJExt);
+    // Within these bounds a difference or sum of two counts fits an int.
+    const auto whole = [](double v) { return v > -65536 && v < 65536 && v == int(v); };
+    if (whole(g1) && whole(g2) && whole(fpHome) && whole(fpAway))
+        countNumbers(int(g1), int(g2), int(fpHome), int(fpAway), h, a, homePresent, awayPresent, tb,
+                     TotalMJ, TotalButs);
+    else
+        countNumbers(g1, g2, fpHome, fpAway, h, a, homePresent, awayPresent, tb, TotalMJ,
+                     TotalButs);
 }
-
-// The records the counting read, by match day 1..40 and match 0..9.
-constexpr int ReadDays = 40;
-using ReadRecords = std::array<QString, ReadDays * app::MatchesPerDay>;
 
 // The fixtures of each pair of clubs, read once per computation from the
 // letter pairs of the fixture list (after the second "|"), in the list's
@@ -337,22 +320,14 @@ class PairFixtures {
 // Goals of C minus goals of P in their mutual fixtures up to JourneeFin, each
 // record counted in the orientation of the fixture it is stored under.
 double headToHead(const app::Season& season, const PairFixtures& pairs, const app::Storage& storage,
-                  const ReadRecords& read, int P, int C, int JourneeFin) {
+                  int P, int C, int JourneeFin) {
     double goalsP = 0;
     double goalsC = 0;
     pairs.forEach(P, C, [&](int k, QChar home) {
         const QString& e = season.MatchCAL[k];
-        const bool twoDigits = e.size() >= 5 && isDigit(e[0]) && isDigit(e[1]);
-        const int day = twoDigits ? (e[0].unicode() - u'0') * 10 + (e[1].unicode() - u'0') : 0;
-        if ((twoDigits ? day : platform::val(QStringView(e).left(2))) > JourneeFin) return;
-        // Its key is that of match M of day J (CleMatch) when it reads "JJ0M":
-        // the counting read it.
-        QString other;
-        const QString& value =
-            twoDigits && day >= 1 && day <= ReadDays && e[3] == u'0' && isDigit(e[4])
-                ? read[size_t((day - 1) * app::MatchesPerDay + (e[4].unicode() - u'0'))]
-                : (other = storage.LireIni(app::FichierResultats, ResultsSection, app::CleMatch(e),
-                                           EmptyRecord));
+        if (platform::val(QStringView(e).left(2)) > JourneeFin) return;
+        const QString value =
+            storage.LireIni(app::FichierResultats, ResultsSection, app::CleMatch(e), EmptyRecord);
         // Every stored record of eight fields counts here, also one without
         // its home letter, which the counting of the table skipped.
         app::ResultFields r;
@@ -390,21 +365,16 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
     c.JourneeFin = JourneeFin;
 
     // Counting: keys generated from the match days and match numbers 00..09.
-    // The records are kept for the head-to-head passes, which read them again.
-    ReadRecords read;
     {
         app::ResultFields r;  // filled by each split: cleared once, not per record
-        FormLetters forms(tb.TabForme);
         for (int J = 1; J <= JourneeFin; ++J) {
             for (int M = 0; M < app::MatchesPerDay; ++M) {
-                QString value = storage.LireIni(app::FichierResultats, ResultsSection,
-                                                app::CleMatch(J, M), EmptyRecord);
+                const QString value = storage.LireIni(app::FichierResultats, ResultsSection,
+                                                      app::CleMatch(J, M), EmptyRecord);
                 // A record without its home letter counts nothing: no need to split it.
                 if (!value.isEmpty() && value.constData()[0] != u'|' &&
                     app::ResultFields::split(value, r) && !r.EquDom.isEmpty())
-                    countResult(r, tb, forms, c.TotalMJ, c.TotalButs);
-                if (J <= ReadDays)
-                    read[size_t((J - 1) * app::MatchesPerDay + M)] = std::move(value);
+                    countResult(r, tb, c.TotalMJ, c.TotalButs);
             }
         }
     }
@@ -453,7 +423,7 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
         if (list[p].key != list[p - 1].key) continue;
         if (!pairs) pairs.emplace(season);
         const double d =
-            headToHead(season, *pairs, storage, read, list[p - 1].club, list[p].club, JourneeFin);
+            headToHead(season, *pairs, storage, list[p - 1].club, list[p].club, JourneeFin);
         if (d != 0) tb.TabCle[list[p].club] += d;
     }
 
