@@ -151,6 +151,8 @@ void TstDates::textRoundTrip_data() {
     QTest::newRow("blanks around")
         << "  29/07/2023  20:45 " << 45136.0 + 20.75 / 24 << "29/07/2023 20:45:00";
     QTest::newRow("leap day") << "29/02/2024" << at(2024, 2, 29) << "29/02/2024";
+    QTest::newRow("tab before the time")
+        << "29/07/2023\t20:45" << 45136.0 + 20.75 / 24 << "29/07/2023 20:45:00";
     QTest::newRow("midnight written as a date") << "29/07/2023 00:00:00" << 45136.0 << "29/07/2023";
 }
 
@@ -185,6 +187,12 @@ void TstDates::rejectsWhatIsNoDate_data() {
     QTest::newRow("trailing text") << "29/07/2023x";
     QTest::newRow("time alone") << "20:45";
     QTest::newRow("other digits") << QString::fromUtf8("\u0662\u0669/07/2023");
+    QTest::newRow("five digit year") << "29/07/20234";
+    QTest::newRow("three digit day") << "100/07/2023";
+    QTest::newRow("three digit hour") << "29/07/2023 200:45";
+    QTest::newRow("colon without seconds") << "29/07/2023 20:45:";
+    QTest::newRow("text after the time") << "29/07/2023 20:45 x";
+    QTest::newRow("time without a blank") << "29/07/23x20:45";
 }
 
 void TstDates::rejectsWhatIsNoDate() {

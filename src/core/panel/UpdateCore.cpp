@@ -181,10 +181,11 @@ void removeLeftoversOf(const QDir& dir, const QString& file) {
     const auto isLetter = [](QChar c) {
         return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
     };
-    const QFileInfoList candidates = dir.entryInfoList(
-        {prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    // No name filter: one would bring in a pattern engine for a prefix test.
+    const QFileInfoList candidates =
+        dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& info : candidates) {
-        // The name filter ignores case; the copy bears the file's exact name.
+        // The copy bears the file's exact name.
         const QString name = info.fileName();
         if (!name.startsWith(prefix) || name.size() != prefix.size() + 6) continue;
         if (std::all_of(name.cbegin() + prefix.size(), name.cend(), isLetter))

@@ -1,6 +1,5 @@
 #include "platform/Dates.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -162,23 +161,65 @@ QString dateText(DateValue value) {
     return text;
 }
 
+namespace {
+
+// The blanks around and between the fields: ASCII white space.
+bool isBlank(QChar c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+
+// Reads a text of the form "d/m/y", y of 1, 2 or 4 digits, with "h:m" or
+// "h:m:s" after a blank, blanks around, every other field of 1 or 2 digits.
+class DateReader {
+  public:
+    explicit DateReader(QStringView text) : t_(text) {}
+    bool blanks() {
+        const qsizetype from = i_;
+        while (i_ < t_.size() && isBlank(t_[i_])) ++i_;
+        return i_ > from;
+    }
+    // The number of digits read; value holds the first four.
+    int digits(int& value) {
+        int count = 0;
+        value = 0;
+        for (; i_ < t_.size() && t_[i_] >= u'0' && t_[i_] <= u'9'; ++i_)
+            if (++count <= 4) value = value * 10 + (t_[i_].unicode() - u'0');
+        return count;
+    }
+    bool shortField(int& value) {
+        const int count = digits(value);
+        return count == 1 || count == 2;
+    }
+    bool skip(char16_t c) {
+        if (i_ >= t_.size() || t_[i_] != c) return false;
+        ++i_;
+        return true;
+    }
+    bool atEnd() const { return i_ == t_.size(); }
+
+  private:
+    QStringView t_;
+    qsizetype i_ = 0;
+};
+
+}  // namespace
+
 bool toDate(const QString& text, DateValue& value) {
-    static const QRegularExpression re(
-        QStringLiteral("^\\s*([0-9]{1,2})/([0-9]{1,2})/([0-9]{1,2}|[0-9]{4})"
-                       "(?:\\s+([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2}))?)?\\s*$"));
-    const QRegularExpressionMatch match = re.match(text);
-    if (!match.hasMatch()) return false;
-    int year = match.captured(3).toInt();
-    if (match.capturedLength(3) <= 2) year += year < 30 ? 2000 : 1900;
-    const QDate date(year, match.captured(2).toInt(), match.captured(1).toInt());
+    DateReader r(text);
+    int day = 0, month = 0, year = 0;
+    r.blanks();
+    if (!r.shortField(day) || !r.skip(u'/') || !r.shortField(month) || !r.skip(u'/')) return false;
+    const int yearDigits = r.digits(year);
+    if (yearDigits == 0 || yearDigits == 3 || yearDigits > 4) return false;
+    if (yearDigits <= 2) year += year < 30 ? 2000 : 1900;
+    const QDate date(year, month, day);
     if (!date.isValid()) return false;
     int hour = 0, minute = 0, second = 0;
-    if (match.capturedLength(4) > 0) {
-        hour = match.captured(4).toInt();
-        minute = match.captured(5).toInt();
-        second = match.capturedLength(6) > 0 ? match.captured(6).toInt() : 0;
-        if (hour > 23 || minute > 59 || second > 59) return false;
+    if (r.blanks() && !r.atEnd()) {
+        if (!r.shortField(hour) || !r.skip(u':') || !r.shortField(minute)) return false;
+        if (r.skip(u':') && !r.shortField(second)) return false;
+        r.blanks();
     }
+    if (!r.atEnd()) return false;
+    if (hour > 23 || minute > 59 || second > 59) return false;
     value = valueOf(date, hour * 3600 + minute * 60 + second);
     return true;
 }
