@@ -1,5 +1,6 @@
 #include "app/Pictures.h"
 
+#include <QImageReader>
 #include <QString>
 #include <array>
 
@@ -15,7 +16,11 @@ namespace {
 QPixmap load(const QString& name) {
     static const bool ready = (initPictureResources(), true);
     Q_UNUSED(ready);
-    return QPixmap(QStringLiteral(":/pictures/%1.png").arg(name));
+    // Read as PNG, without guessing: a reader left to guess loads every image
+    // plugin and asks each of them first.
+    QImageReader reader(QStringLiteral(":/pictures/%1.png").arg(name), "PNG");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 }  // namespace
