@@ -60,19 +60,7 @@ QString CleMatch(int J, int M) {
     return buildKey(J, M);
 }
 
-QString CleMatch(const QString& fixture) {
-    const auto digit = [&](qsizetype i) {
-        return fixture.size() > i && fixture[i] >= u'0' && fixture[i] <= u'9';
-    };
-    const auto value = [&](qsizetype i) { return fixture[i].unicode() - u'0'; };
-    // The text of the key made of those digits, shared.
-    if (digit(0) && digit(1) && digit(3) && digit(4) && value(3) == 0)
-        return CleMatch(value(0) * 10 + value(1), value(4));
-    QString key;
-    key.reserve(4);
-    key.append(QStringView(fixture).left(2)).append(QStringView(fixture).mid(3, 2));
-    return key;
-}
+QString CleMatch(const QString& fixture) { return fixture.left(2) + fixture.mid(3, 2); }
 
 bool Storage::EcrireIni(const QString& base,
                         const std::vector<platform::ProfileEntry>& entries) const {

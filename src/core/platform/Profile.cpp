@@ -129,9 +129,7 @@ using Sections = std::unordered_map<QStringView, Keys, NameHash, SameName>;
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
-inline QStringView trimBlanks(QStringView s) {
-    // Names read key after key have no blanks around them.
-    if (s.isEmpty() || (!isBlank(s.front()) && !isBlank(s.back()))) return s;
+QStringView trimBlanks(QStringView s) {
     qsizetype b = 0, e = s.size();
     while (b < e && isBlank(s[b])) ++b;
     while (e > b && isBlank(s[e - 1])) --e;
@@ -335,8 +333,7 @@ struct Copies {
     std::uint64_t epoch = 1;
 };
 
-// Inlined: every read starts here.
-Q_ALWAYS_INLINE Copies& copies() {
+Copies& copies() {
     static Copies c;
     return c;
 }

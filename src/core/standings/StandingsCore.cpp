@@ -95,20 +95,6 @@ struct Entry {
     int club;
 };
 
-// QString::compare without case: ASCII letters folded here, the rest by Qt
-// from the first other character on.
-int compareNames(QStringView a, QStringView b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        char16_t x = a[i].unicode(), y = b[i].unicode();
-        if (x >= 0x80 || y >= 0x80) return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive);
-        if (x >= u'A' && x <= u'Z') x += 32;
-        if (y >= u'A' && y <= u'Z') y += 32;
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
-}
-
 // The sorter keeps ascending text order with case ignored. Every key has
 // twelve digits, so the key decides first; it is compared as a number so that
 // keys out of their fields' ranges still come in order. Then the name, then
@@ -137,12 +123,13 @@ class EntryOrder {
                 // Case folding keeps each character in its plane, so names of
                 // different lengths differ.
                 namesEqualButCase =
-                    names_[t].size() == names_[u].size() && compareNames(names_[t], names_[u]) == 0;
+                    names_[t].size() == names_[u].size() &&
+                    QString::compare(names_[t], names_[u], Qt::CaseInsensitive) == 0;
         std::array<QString, RowCount> tails;
         if (namesEqualButCase)
             for (int t = 0; t < RowCount; ++t) tails[t] = entryTail(rows_[t]);
         const auto before = [&](int a, int b) {
-            const int n = compareNames(names_[a], names_[b]);
+            const int n = QString::compare(names_[a], names_[b], Qt::CaseInsensitive);
             if (n != 0) return n < 0;
             return QString::compare(tails[a], tails[b], Qt::CaseInsensitive) < 0;
         };
@@ -162,15 +149,11 @@ class EntryOrder {
 
 std::array<Entry, RowCount> sortEntries(const std::array<double, 21>& keys,
                                         const EntryOrder& order) {
-    // Twenty entries: inserted one by one, each after those that do not
-    // come after it, so that equal entries keep their order.
     std::array<Entry, RowCount> list;
-    for (int t = 0; t < RowCount; ++t) {
-        const Entry e{keys[t], t};
-        int i = t;
-        for (; i > 0 && order(e, list[i - 1]); --i) list[i] = list[i - 1];
-        list[i] = e;
-    }
+    for (int t = 0; t < RowCount; ++t) list[t] = {keys[t], t};
+    // By reference: the sort copies its comparator, which holds the places.
+    std::stable_sort(list.begin(), list.end(),
+                     [&order](const Entry& a, const Entry& b) { return order(a, b); });
     return list;
 }
 
