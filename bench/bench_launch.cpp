@@ -34,9 +34,12 @@ struct LaunchFolder {
     LaunchFolder() {
         QFile::copy(QStringLiteral(CHAMPIONNAT_PROGRAM), program);
         QFile(program).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        for (const char* name : {"2024.txt", "championnat.ini"})
-            QFile::copy(QStringLiteral(CHAMPIONNAT_SOURCE_DIR "/data/") + QLatin1String(name),
-                        dir.filePath(QLatin1String(name)));
+        QFile::copy(QStringLiteral(CHAMPIONNAT_SOURCE_DIR "/data/2024.txt"),
+                    dir.filePath(QStringLiteral("2024.txt")));
+        // A Friday's download goes to a closed local port, not to the server.
+        QFile ini(dir.filePath(QStringLiteral("championnat.ini")));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write(testing::TestProgram::serverOnly());
         QFile results(dir.filePath(app::FichierResultats + QStringLiteral(".ini")));
         if (results.open(QIODevice::WriteOnly)) results.write(testing::wholeSeasonResults());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

@@ -75,6 +75,13 @@ TestProgram::TestProgram(bool withSeason)
     : store_(std::make_unique<platform::SettingsStore>(settingsDir_.path())) {
     printer = std::make_unique<PdfPrinter>(dir_.filePath(QStringLiteral("printed.pdf")));
     if (withSeason) QFile::copy(shippedSeasonPath(), path(QStringLiteral("2024.txt")));
+    // Downloads a test did not serve itself go to a closed local port, never
+    // to the default server out there.
+    writeFile(QStringLiteral("championnat.ini"), serverOnly());
+}
+
+QByteArray TestProgram::serverOnly(const QString& url) {
+    return "[Serveur]\r\nUrlServeur=" + url.toLatin1() + "\r\n";
 }
 
 TestProgram::~TestProgram() { main_.reset(); }

@@ -27,6 +27,9 @@ class TestProgram {
         writeFile(QStringLiteral("ResultatsQ22024.ini"), iniContent);
     }
     QByteArray readFile(const QString& name) const;
+    // A championnat.ini that names only the server, by default a closed port
+    // of 127.0.0.1, which every program folder starts with.
+    static QByteArray serverOnly(const QString& url = QStringLiteral("http://127.0.0.1:1/"));
 
     // Builds the window (not loaded yet).
     Main& window();

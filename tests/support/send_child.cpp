@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
     testing::TestProgram p;
     p.otherShell = std::make_unique<platform::DesktopShell>();
     p.writeFile(QStringLiteral("championnat.ini"),
-                "[Serveur]\r\nUrlServeur=" + QByteArray(argv[1]) + "\r\n");
+                testing::TestProgram::serverOnly(QString::fromLocal8Bit(argv[1])));
     p.writeResults("[Resultats]\r\n");
     p.dialogs.answers.push_back(platform::MsgAnswer::No);  // no download at start
     Main& m = p.start();

@@ -68,7 +68,7 @@ Main& started(TestProgram& p, const Site* site) {
     const QString url = site ? site->server.url(QString())
                              : QStringLiteral("http://127.0.0.1:%1/").arg(HttpServer::closedPort());
     p.writeFile(QStringLiteral("championnat.ini"),
-                "[Serveur]\r\nUrlServeur=" + url.toLatin1() + "\r\n");
+                TestProgram::serverOnly(url));
     p.writeResults("[Resultats]\r\n");
     Main& m = p.start();
     m.panelUi.Timer1->SetInterval(1000 * 1000 * 1000);

@@ -147,7 +147,7 @@ void TstDispatcher::noPrinterLogsNothing() {
 void TstDispatcher::helpOpensHomePage() {
     TestProgram p;
     p.writeFile(QStringLiteral("championnat.ini"),
-                "[Serveur]\r\nUrlServeur=http://127.0.0.1:8080/\r\n");
+                TestProgram::serverOnly(QStringLiteral("http://127.0.0.1:8080/")));
     Main& m = p.start();
     QTest::mouseClick(&m.panelUi.BtN(7), Qt::LeftButton);
     QCOMPARE(p.shell.opened,

@@ -629,7 +629,8 @@ void TstEntryGrid::failedWriteKeepsFile() {
     // No half-written copy is left beside it.
     const QStringList files = QDir(p.folder()).entryList(QDir::Files);
     QCOMPARE(files,
-             (QStringList{QStringLiteral("2024.txt"), QStringLiteral("ResultatsQ22024.ini")}));
+             (QStringList{QStringLiteral("2024.txt"), QStringLiteral("championnat.ini"),
+                          QStringLiteral("ResultatsQ22024.ini")}));
     // The grid is re-laid all the same; a later save writes what it shows.
     QVERIFY(!m.panelUi.BtN(1).Visible());
     valider(m);

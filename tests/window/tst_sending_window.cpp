@@ -675,7 +675,8 @@ void TstSendingWindow::dreamTeam() {
     TestProgram p;
     if (!code.isEmpty())
         p.writeFile(QStringLiteral("championnat.ini"),
-                    "[Contributeurs]\r\nCodeAcces=" + code.toLatin1() + "\r\n");
+                    TestProgram::serverOnly() +
+                        "[Contributeurs]\r\nCodeAcces=" + code.toLatin1() + "\r\n");
     Main& m = start(p);
     m.panelUi.MDP->SetText(QStringLiteral("ancien"));
     m.panels.FraCon->SetVisible(true);  // the configuration panel holds the button

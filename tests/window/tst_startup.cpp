@@ -621,7 +621,7 @@ void TstStartup::windowClosedAtAWait() {
     TestProgram p;
     p.clock.set(QDateTime(QDate(2023, 11, 17), QTime(18, 0)));  // a Friday
     p.writeFile(QStringLiteral("championnat.ini"),
-                "[Serveur]\r\nUrlServeur=" + server.url(QString()).toLatin1() + "\r\n");
+                TestProgram::serverOnly(server.url(QString())));
     p.store().saveSetting(QStringLiteral("championnat"), QStringLiteral("Pseudo"),
                           QStringLiteral("Pseudo"), QStringLiteral("Marc"));
     Main& m = p.window();

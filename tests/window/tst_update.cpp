@@ -79,7 +79,7 @@ class Site {
 
 void pointAt(TestProgram& p, const QString& url) {
     p.writeFile(QStringLiteral("championnat.ini"),
-                "[Serveur]\r\nUrlServeur=" + url.toLatin1() + "\r\n");
+                TestProgram::serverOnly(url));
 }
 
 void pointAt(TestProgram& p, const Site& site) { pointAt(p, site.server.url(QString())); }
