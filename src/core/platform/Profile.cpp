@@ -34,20 +34,9 @@ namespace {
 // plane, so names that compare equal have their surrogates in the same places:
 // the hash folds every other unit and counts surrogates alike.
 
-// Names of different lengths differ; ASCII letters, all that names hold in
-// practice, are compared here, the rest by Qt from the first other character.
+// Names are mostly written in one case: an exact match is decided first.
 bool sameName(QStringView a, QStringView b) {
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        char16_t x = a[i].unicode(), y = b[i].unicode();
-        if (x == y) continue;
-        if (x >= 0x80 || y >= 0x80)
-            return a.sliced(i).compare(b.sliced(i), Qt::CaseInsensitive) == 0;
-        if (x >= u'A' && x <= u'Z') x += 32;
-        if (y >= u'A' && y <= u'Z') y += 32;
-        if (x != y) return false;
-    }
-    return true;
+    return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 struct NameHash {
