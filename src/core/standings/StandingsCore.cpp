@@ -69,11 +69,7 @@ QString keyText(double key) {
     if (n < 0)
         return QLatin1Char('-') + QString::number(0ULL - static_cast<unsigned long long>(n))
                                       .rightJustified(12, QLatin1Char('0'));
-    if (n >= 1'000'000'000'000) return QString::number(n);
-    QString text(12, QLatin1Char('0'));
-    QChar* digit = text.data() + 12;
-    for (long long rest = n; rest > 0; rest /= 10) *--digit = QChar(u'0' + int(rest % 10));
-    return text;
+    return QString::number(n).rightJustified(12, QLatin1Char('0'));
 }
 
 // The sorter's fields after key and name: fair play before matches played.
@@ -99,61 +95,29 @@ struct Entry {
 // twelve digits, so the key decides first; it is compared as a number so that
 // keys out of their fields' ranges still come in order. Then the name, then
 // the rest of the entry; entries that compare equal keep the order in which
-// they were added. Names and entries do not change between the two sorts:
-// each club's place in their order is found once, at the first equal keys.
+// they were added.
 class EntryOrder {
   public:
-    EntryOrder(const std::array<QString, 21>& names, const std::array<StandingsRow, RowCount>& rows)
-        : names_(names), rows_(rows) {}
+    EntryOrder(const std::array<QString, 21>& names, const std::array<QString, RowCount>& tails)
+        : names_(names), tails_(tails) {}
 
     bool operator()(const Entry& a, const Entry& b) const {
         if (a.key != b.key) return a.key < b.key;
-        if (!places_) places_ = places();
-        return (*places_)[a.club] < (*places_)[b.club];
+        const int n = QString::compare(names_[a.club], names_[b.club], Qt::CaseInsensitive);
+        if (n != 0) return n < 0;
+        return QString::compare(tails_[a.club], tails_[b.club], Qt::CaseInsensitive) < 0;
     }
 
   private:
-    using Places = std::array<int, RowCount>;
-
-    Places places() const {
-        // The rest of an entry only decides between names equal but for case.
-        bool namesEqualButCase = false;
-        for (int t = 0; t < RowCount && !namesEqualButCase; ++t)
-            for (int u = t + 1; u < RowCount && !namesEqualButCase; ++u)
-                // Case folding keeps each character in its plane, so names of
-                // different lengths differ.
-                namesEqualButCase =
-                    names_[t].size() == names_[u].size() &&
-                    QString::compare(names_[t], names_[u], Qt::CaseInsensitive) == 0;
-        std::array<QString, RowCount> tails;
-        if (namesEqualButCase)
-            for (int t = 0; t < RowCount; ++t) tails[t] = entryTail(rows_[t]);
-        const auto before = [&](int a, int b) {
-            const int n = QString::compare(names_[a], names_[b], Qt::CaseInsensitive);
-            if (n != 0) return n < 0;
-            return QString::compare(tails[a], tails[b], Qt::CaseInsensitive) < 0;
-        };
-        Places clubs;
-        for (int t = 0; t < RowCount; ++t) clubs[t] = t;
-        std::sort(clubs.begin(), clubs.end(), before);
-        Places place{};
-        for (int i = 1; i < RowCount; ++i)
-            place[clubs[i]] = before(clubs[i - 1], clubs[i]) ? i : place[clubs[i - 1]];
-        return place;
-    }
-
     const std::array<QString, 21>& names_;
-    const std::array<StandingsRow, RowCount>& rows_;  // by club, while the order is used
-    mutable std::optional<Places> places_;
+    const std::array<QString, RowCount>& tails_;
 };
 
 std::array<Entry, RowCount> sortEntries(const std::array<double, 21>& keys,
                                         const EntryOrder& order) {
     std::array<Entry, RowCount> list;
     for (int t = 0; t < RowCount; ++t) list[t] = {keys[t], t};
-    // By reference: the sort copies its comparator, which holds the places.
-    std::stable_sort(list.begin(), list.end(),
-                     [&order](const Entry& a, const Entry& b) { return order(a, b); });
+    std::stable_sort(list.begin(), list.end(), order);
     return list;
 }
 
@@ -260,13 +224,8 @@ class PairFixtures {
         std::array<int, app::FixtureCount + 1> pairOf{};
         for (int k = 1; k <= app::FixtureCount; ++k) {
             const QString& e = season.MatchCAL[k];
-            // "07|02|CK", as the season's loader writes them, at once.
-            const bool usual = e.size() == 8 && e[0] != u'|' && e[1] != u'|' && e[2] == u'|' &&
-                               e[3] != u'|' && e[4] != u'|' && e[5] == u'|';
-            const qsizetype bar1 = usual ? 2 : e.indexOf(QLatin1Char('|'));
-            const qsizetype bar2 = usual      ? 5
-                                   : bar1 < 0 ? -1
-                                              : e.indexOf(QLatin1Char('|'), bar1 + 1);
+            const qsizetype bar1 = e.indexOf(QLatin1Char('|'));
+            const qsizetype bar2 = bar1 < 0 ? -1 : e.indexOf(QLatin1Char('|'), bar1 + 1);
             pairOf[k] = -1;
             if (bar2 < 0 || e.size() != bar2 + 3) continue;
             const int h = e.at(bar2 + 1).unicode() - 'A';
@@ -354,9 +313,8 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
             for (int M = 0; M < app::MatchesPerDay; ++M) {
                 const QString value = storage.LireIni(app::FichierResultats, ResultsSection,
                                                       app::CleMatch(J, M), EmptyRecord);
-                // A record without its home letter counts nothing: no need to split it.
-                if (!value.isEmpty() && value.constData()[0] != u'|' &&
-                    app::ResultFields::split(value, r) && !r.EquDom.isEmpty())
+                // A record without its home letter counts nothing.
+                if (app::ResultFields::split(value, r) && !r.EquDom.isEmpty())
                     countResult(r, tb, c.TotalMJ, c.TotalButs);
             }
         }
@@ -388,7 +346,19 @@ Standings computeStandings(const app::Season& season, const app::Storage& storag
         l.form = recentForm(tb.TabForme[t]);
         l.belowAverageMJ = 20.0 * tb.TabMJ[t] < c.TotalMJ;
     }
-    const EntryOrder order(season.NomEQU, c.rows);
+    // The rest of an entry only decides between names equal but for case.
+    bool namesEqualButCase = false;
+    for (int t = 0; t < RowCount && !namesEqualButCase; ++t)
+        for (int u = t + 1; u < RowCount && !namesEqualButCase; ++u)
+            // Case folding keeps each character in its plane, so names of
+            // different lengths differ.
+            namesEqualButCase =
+                season.NomEQU[t].size() == season.NomEQU[u].size() &&
+                QString::compare(season.NomEQU[t], season.NomEQU[u], Qt::CaseInsensitive) == 0;
+    std::array<QString, RowCount> tails;
+    if (namesEqualButCase)
+        for (int t = 0; t < RowCount; ++t) tails[t] = entryTail(c.rows[t]);
+    const EntryOrder order(season.NomEQU, tails);
 
     // First key: points + 10, goal difference + 200, goals for, three digits each.
     std::array<double, 21> firstKeys{};
