@@ -6,6 +6,7 @@
 #include "app/Constants.h"
 #include "clubs/ClubsPanel.h"
 #include "entry/EntryPanel.h"
+#include "panel/Community.h"
 #include "panel/Panels.h"
 #include "standings/StandingsPanel.h"
 #include "state/AppControls.h"
@@ -443,8 +444,7 @@ void TstStartup::optionsRoundTrip() {
     {
         Main& m = p.start();
         m.panelUi.Check6->SetValue(1);
-        m.panels.List6->AddItem(QStringLiteral("Aucune"));
-        for (int i = 0; i < 20; ++i) m.panels.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+        panel::Configuration(m);  // opens the panel and fills its list of clubs
         m.panels.List6->SetListIndex(3);  // the club of index 2
         m.panels.Pseudo->SetText(QStringLiteral("Zébulon"));
         m.panelUi.MDP->SetText(QStringLiteral("s3cret"));
@@ -476,8 +476,7 @@ void TstStartup::favouriteNoneRoundTrip() {
     TestProgram p;
     {
         Main& m = p.start();
-        m.panels.List6->AddItem(QStringLiteral("Aucune"));
-        for (int i = 0; i < 20; ++i) m.panels.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+        panel::Configuration(m);  // opens the panel and fills its list of clubs
         m.panels.List6->SetListIndex(5);
         m.panels.List6->SetListIndex(0);
         QCOMPARE(m.EqPref, QString());
@@ -497,8 +496,7 @@ void TstStartup::favouriteNoneRoundTrip() {
 void TstStartup::favouriteRefusedDuringLongWork() {
     TestProgram p;
     Main& m = p.start();
-    m.panels.List6->AddItem(QStringLiteral("Aucune"));
-    for (int i = 0; i < 20; ++i) m.panels.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+    panel::Configuration(m);  // opens the panel and fills its list of clubs
     {
         // A choice made while an update or a computation lets events run
         // would start a second computation in the middle of it.
@@ -526,8 +524,7 @@ void TstStartup::favouriteTagOnEveryWriting() {
     QCOMPARE(m.panels.LabEQPref->Caption(), QStringLiteral("Aucune"));
     QCOMPARE(m.panels.LabEQPref->Tag, QStringLiteral("T"));
 
-    m.panels.List6->AddItem(QStringLiteral("Aucune"));
-    for (int i = 0; i < 20; ++i) m.panels.List6->AddItem(m.saison.NomEQU[size_t(i)]);
+    panel::Configuration(m);  // opens the panel and fills its list of clubs
     m.panels.LabEQPref->Tag.clear();
     m.panels.List6->SetListIndex(0);
     QCOMPARE(m.panels.LabEQPref->Caption(), QStringLiteral("Aucune"));
